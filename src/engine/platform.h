@@ -1,0 +1,108 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/completion.h"
+#include "engine/geometry.h"
+#include "engine/interface.h"
+#include "engine/services.h"
+#include "engine/sprite.h"
+
+namespace omb {
+
+/// Files by name, with "/" between folders. A name that would lead out of the working directory names no
+/// file: it is not found and cannot be written.
+class Files : public Interface {
+public:
+    /// Looks in the working directory, then among the installed files.
+    virtual std::optional<std::string> read(std::string_view name) = 0;
+    virtual bool exists(std::string_view name) = 0;
+    virtual bool isInstalled(std::string_view name) = 0;
+
+    /// These change only the working directory. A write makes missing folders, and replaces the file whole
+    /// or not at all.
+    [[nodiscard]] virtual bool write(std::string_view name, std::string_view content) = 0;
+    [[nodiscard]] virtual bool rename(std::string_view from, std::string_view to) = 0;
+    virtual void remove(std::string_view name) = 0;
+};
+
+/// Whether a name stays inside the folder in which it is looked up.
+bool isContainedName(std::string_view name);
+
+class Clock : public Interface {
+public:
+    /// Seconds since the start of 1970, UTC.
+    virtual double unixTime() = 0;
+    /// Seconds by which local time is ahead of UTC at present.
+    virtual double localOffset() = 0;
+};
+
+/// Plays the installed files "sounds/NAME.wav".
+class Audio : public Interface {
+public:
+    virtual void setChannelCount(int count) = 0;
+    /// With every channel busy, the oldest sound of no higher priority gives way.
+    virtual void play(std::string_view name, int priority) = 0;
+    /// The one looped track; it never gives way to a sound.
+    virtual void playMusic(std::string_view name) = 0;
+    virtual void stopMusic() = 0;
+};
+
+/// Requests never block, and each ends in one completion. An address that is empty, or is not http or
+/// https, fails on the next frame.
+class Web : public Interface {
+public:
+    virtual RequestId get(std::string_view url) = 0;
+    /// A post carries the player's data, so it fails unless it goes over https or stays on this machine.
+    virtual RequestId post(std::string_view url, std::string_view body) = 0;
+    /// Ends in a PictureEvent.
+    virtual RequestId loadPicture(std::string_view url) = 0;
+    virtual bool isConnected() = 0;
+    /// Moves the transfers on. The engine calls it once a frame.
+    virtual void poll() = 0;
+};
+
+class PictureCodec : public Interface {
+public:
+    /// Null when the bytes are no picture, or one too large to draw.
+    virtual std::shared_ptr<const Image> decode(std::string_view bytes) = 0;
+    virtual std::string encodePng(const Image& image) = 0;
+};
+
+/// The machine and its user.
+class Host : public Interface {
+public:
+    /// "ios", "android", "win8", "windowsPhone", "steam", or the name of some other system.
+    virtual std::string system() = 0;
+    virtual Size displaySize() = 0;
+    /// A value from the settings file as text, or nothing when it is not set.
+    virtual std::optional<std::string> setting(std::string_view name) = 0;
+
+    virtual void log(std::string_view line) = 0;
+    /// A box for the developer, in which "#" breaks the line. No frame runs until it is closed.
+    virtual void showMessage(std::string_view text) = 0;
+    /// Ends in a DialogEvent.
+    virtual RequestId askText(std::string_view prompt, std::string_view defaultText) = 0;
+    virtual void openUrl(std::string_view url) = 0;
+};
+
+/// Everything that a game reaches outside itself. The parts outlive the game.
+struct Platform {
+    Completions& completions;
+    Files& files;
+    Clock& clock;
+    Audio& audio;
+    Web& web;
+    PictureCodec& codec;
+    Host& host;
+    VideoAdverts& videoAdverts;
+    SystemBanner& banner;
+    Identity& identity;
+    Facebook& facebook;
+    Analytics& analytics;
+};
+
+}  // namespace omb
