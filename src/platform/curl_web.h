@@ -1,0 +1,54 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/platform.h"
+
+namespace omb {
+
+/// A request that passes either of these fails.
+struct WebLimits {
+    std::chrono::milliseconds time = std::chrono::seconds{20};
+    std::size_t bytes = 8 << 20;
+};
+
+/// The real web. Certificates are verified, and an HTTP status of 400 or more is a failure. A GET follows a
+/// few redirects, though never from https to http; a post follows none, and fails at one. Nothing for this
+/// machine goes through a proxy. Every request ends in one event, and none says "still receiving".
+class CurlWeb : public Web {
+public:
+    /// With one of the configured `addresses` on this machine, the network always counts as connected.
+    CurlWeb(Completions& completions, PictureCodec& codec, const std::vector<std::string>& addresses = {},
+            WebLimits limits = {});
+    ~CurlWeb() override;
+
+    RequestId get(std::string_view url) override;
+    RequestId post(std::string_view url, std::string_view body) override;
+    RequestId loadPicture(std::string_view url) override;
+    bool isConnected() override;
+    void poll() override;
+
+    /// Blocks until every request under way has left its completion. For tools and tests only.
+    void waitUntilIdle();
+
+private:
+    enum class Kind { get, post, picture };
+    struct Transfer;
+    struct Client;
+
+    RequestId start(Kind kind, std::string_view url, std::string_view body = {});
+    /// `body` is nothing for a request that failed.
+    void finish(RequestId id, Kind kind, std::optional<std::string> body);
+
+    Completions& completions_;
+    PictureCodec& codec_;
+    WebLimits limits_;
+    bool servedFromHere_;
+    /// Made by the first request, so that a game that stays offline never starts the library.
+    std::unique_ptr<Client> client_;
+};
+
+}  // namespace omb

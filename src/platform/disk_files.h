@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/platform.h"
+
+namespace omb {
+
+/// Files in two folders on disk. The working directory is made by the first write.
+class DiskFiles : public Files {
+public:
+    DiskFiles(std::filesystem::path working, std::filesystem::path installed);
+
+    std::optional<std::string> read(std::string_view name) override;
+    bool exists(std::string_view name) override;
+    bool isInstalled(std::string_view name) override;
+    bool write(std::string_view name, std::string_view content) override;
+    bool rename(std::string_view from, std::string_view to) override;
+    void remove(std::string_view name) override;
+
+private:
+    std::filesystem::path working_;
+    std::filesystem::path installed_;
+};
+
+/// The whole of a regular file, or nothing when there is none or it cannot be read to its end.
+std::optional<std::string> readFile(const std::filesystem::path& path);
+
+/// The folder "assets" beside the running program, as in a build; otherwise its prefix's "share/ombrevale".
+std::filesystem::path installedDirectory();
+
+/// The user's own folder for the game's saves, made if it is missing. Throws when the user has none.
+std::filesystem::path userDataDirectory();
+
+}  // namespace omb

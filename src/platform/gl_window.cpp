@@ -1,0 +1,68 @@
+#include "platform/gl_window.h"
+
+namespace omb {
+namespace {
+
+constexpr Size smallestWindow{240, 160};
+
+/// Without a display SDL falls back on a driver that shows nothing, and a game there would run unseen.
+bool fellBackOnNoDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return (driver == "offscreen" || driver == "dummy") && !(asked && *asked);
+}
+
+}  // namespace
+
+GlWindow::GlWindow(Kind kind, Size size) {
+    const bool offscreen = kind == Kind::offscreen;
+    if (offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // Nobody reads events here, so a signal turned into one would be lost.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    video_.emplace(SDL_INIT_VIDEO);
+    if (offscreen) {
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);
+    }
+    if (!video_->started()) throwSdlError("there is no display to open a window on");
+    if (!offscreen && fellBackOnNoDisplay())
+        throw std::runtime_error("there is no display to open a window on");
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    const Uint32 manner = offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    window_.reset(SDL_CreateWindow("Ombrevale", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                   size.height, SDL_WINDOW_OPENGL | manner));
+    if (window_) context_.reset(SDL_GL_CreateContext(handle()));
+    if (!context_) throwSdlError("OpenGL ES 2 is not available");
+    if (!offscreen) SDL_SetWindowMinimumSize(handle(), smallestWindow.width, smallestWindow.height);
+}
+
+Size GlWindow::pixelSize() const {
+    Size size;
+    SDL_GL_GetDrawableSize(handle(), &size.width, &size.height);
+    return size;
+}
+
+Size GlWindow::pointSize() const {
+    Size size;
+    SDL_GetWindowSize(handle(), &size.width, &size.height);
+    return size;
+}
+
+void GlWindow::makeCurrent() {
+    SDL_GL_MakeCurrent(handle(), context_.get());
+}
+
+void GlWindow::present() {
+    SDL_GL_SwapWindow(handle());
+}
+
+}  // namespace omb
