@@ -88,7 +88,7 @@ private:
             {"frames", &Painter::frames}, {"at", &Painter::at},       {"fill", &Painter::fill},
             {"place", &Painter::place},   {"tile", &Painter::tile},   {"stretch", &Painter::stretch},
             {"glow", &Painter::shine},    {"text", &Painter::text},   {"outline", &Painter::outline},
-            {"erase", &Painter::erase},   {"edges", &Painter::edges},
+            {"erase", &Painter::erase},   {"edges", &Painter::edges}, {"trim", &Painter::trim},
         };
         Words words(line);
         const std::string name = words.word("a command");
@@ -239,6 +239,19 @@ private:
     }
 
     void edges(Words& words) {
+        atOpenSides(words, [](Bitmap& frame, const Bitmap& rim) { frame.paint(0, 0, rim); });
+    }
+
+    void trim(Words& words) {
+        atOpenSides(words, [](Bitmap& frame, const Bitmap& rim) {
+            for (int y = 0; y < rim.height; ++y)
+                for (int x = 0; x < rim.width; ++x)
+                    if (rim.at(x, y).alpha > 0) frame.set(x, y, {});
+        });
+    }
+
+    /// Applies to each frame of a ground the frames of the named rim that belong to its open sides.
+    void atOpenSides(Words& words, void (*apply)(Bitmap& frame, const Bitmap& rim)) {
         if (block_.kind != BlockKind::ground) words.line().fail("only a ground has edges");
         const std::vector<Bitmap>& rim = other(words.word("a part"), words.line()).frames;
         if (rim.size() != 2 * sideCount) words.line().fail("edges need a part of eight frames");
@@ -246,9 +259,9 @@ private:
             const auto isOpen = [&](int side) { return (joins & (1 << side % sideCount)) == 0; };
             Bitmap& each = picture_.frames[joins];
             for (const Side side : {below, left, right, above})
-                if (isOpen(side)) each.paint(0, 0, rim[side]);
+                if (isOpen(side)) apply(each, rim[side]);
             for (const Side side : {above, right, below, left})
-                if (isOpen(side) && isOpen(side + sideCount - 1)) each.paint(0, 0, rim[sideCount + side]);
+                if (isOpen(side) && isOpen(side + sideCount - 1)) apply(each, rim[sideCount + side]);
         }
     }
 
