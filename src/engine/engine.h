@@ -38,6 +38,7 @@ public:
     /// Asks for a room, which may be the present one. It is entered when the current event ends, and of
     /// several requests the last wins.
     void goTo(RoomId id) { requested_ = &room(id); }
+    bool isLeavingRoom() const { return requested_ != nullptr; }
     /// Ends an event: enters the room that was asked for, if any, and whatever its creation asks for in turn.
     bool enterRequestedRoom();
 

@@ -1,0 +1,46 @@
+#include "core/json.h"
+
+#include "engine/text.h"
+
+namespace omb {
+namespace {
+
+constexpr int deepestNesting = 32;
+
+/// Looks only at brackets and quotes, so that a flood of brackets is refused before anything is built from
+/// it.
+bool isNestedTooDeep(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t index = 0; index < text.size() && depth <= deepestNesting; ++index) {
+        const char character = text[index];
+        if (character == '"') inString = !inString;
+        if (inString && character == '\\') ++index;
+        if (!inString && (character == '[' || character == '{')) ++depth;
+        if (!inString && (character == ']' || character == '}')) --depth;
+    }
+    return depth > deepestNesting;
+}
+
+}  // namespace
+
+std::optional<nlohmann::json> parseJson(std::string_view text) {
+    if (isNestedTooDeep(text)) return std::nullopt;
+    auto value = nlohmann::json::parse(text, nullptr, false);
+    if (value.is_discarded()) return std::nullopt;
+    return std::make_optional(std::move(value));
+}
+
+std::optional<double> numberMember(const nlohmann::json& object, const std::string& key) {
+    const auto member = object.find(key);
+    if (member != object.end() && member->is_number()) return member->get<double>();
+    return parseNumber(textMember(object, key).value_or(""));
+}
+
+std::optional<std::string> textMember(const nlohmann::json& object, const std::string& key) {
+    const auto member = object.find(key);
+    if (member == object.end() || !member->is_string()) return std::nullopt;
+    return member->get<std::string>();
+}
+
+}  // namespace omb

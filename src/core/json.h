@@ -1,0 +1,19 @@
+// Reading JSON that comes from outside, and so may be anything.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace omb {
+
+/// Nothing for a text that is not JSON, or is nested deeper than any answer that we expect.
+std::optional<nlohmann::json> parseJson(std::string_view text);
+
+/// The member as a number, when it is one or the text of one. `object` need not be an object.
+std::optional<double> numberMember(const nlohmann::json& object, const std::string& key);
+/// The member, when it is a text.
+std::optional<std::string> textMember(const nlohmann::json& object, const std::string& key);
+
+}  // namespace omb

@@ -1,0 +1,102 @@
+#include "core/save_files.h"
+
+#include "core/debug_log.h"
+#include "core/level_status.h"
+#include "core/save_keys.h"
+#include "core/util.h"
+
+namespace omb {
+namespace {
+
+constexpr const char* stampKey = "d";
+
+void create(Game& game, const SaveLayout& layout, std::string_view operation) {
+    debugLog(game, operation);
+    storeSaveMap(game, game.globals.*layout.fileName, layout.store(game.globals));
+}
+
+void write(Game& game, const SaveLayout& layout, std::string_view operation) {
+    if (!game.platform.files.exists(game.globals.*layout.fileName)) game.globals.pendingSaveError = "error1";
+    create(game, layout, operation);
+}
+
+void read(Game& game, const SaveLayout& layout, std::string_view operation) {
+    if (const auto map = loadSaveMap(game, game.globals.*layout.fileName)) {
+        debugLog(game, operation);
+        layout.restore(*map, game.globals);
+    } else {
+        game.globals.pendingSaveError = "error2";
+        create(game, layout, operation);
+    }
+}
+
+/// What the advert save would hold, as far as the main save tells.
+void rebuildAdvertSave(Game& game) {
+    Globals& g = game.globals;
+    g.itemBuyed_shield_1 = g.game_MC_shield >= 1;
+    g.itemBuyed_shield_2 = g.game_MC_shield >= 2;
+    g.itemBuyed_shield_3 = g.game_MC_shield >= 3;
+    g.itemBuyed_amulet_1 = g.game_MC_amulet >= 1;
+    g.itemBuyed_amulet_2 = g.game_MC_amulet >= 2;
+    g.itemBuyed_amulet_3 = g.game_MC_amulet >= 3;
+    g.lvlSel_statusStringList = MAP_statusString_setToDefault(game);
+    debugLog(game, "LEVEL STATUSES rebuilt: " + g.lvlSel_statusStringList);
+}
+
+}  // namespace
+
+void JSON_ini_create(Game& game) {
+    create(game, mainSave, "JSON_ini_create");
+}
+
+void JSON_ini_write(Game& game) {
+    write(game, mainSave, "JSON_ini_write");
+}
+
+void JSON_ini_read(Game& game) {
+    read(game, mainSave, "JSON_ini_read");
+}
+
+void JSON_vAd_create(Game& game) {
+    create(game, advertSave, "JSON_vAd_create");
+}
+
+void JSON_vAd_write(Game& game) {
+    write(game, advertSave, "JSON_vAd_write");
+}
+
+void JSON_vAd_read(Game& game) {
+    read(game, advertSave, "JSON_vAd_read");
+}
+
+void JSON_ini_fechaUpdateEnLocal(Game& game) {
+    debugLog(game, "JSON_ini_fechaUpdateEnLocal");
+    storeSaveMap(game, game.globals.json_flagFile, {{stampKey, UTIL_getTimeStamp(game.nowUtc())}});
+}
+
+std::optional<double> readChangeStamp(Game& game) {
+    const auto map = loadSaveMap(game, game.globals.json_flagFile);
+    return map && map->contains(stampKey) ? asNumber(map->at(stampKey)) : std::nullopt;
+}
+
+void loadOrCreateSaves(Game& game) {
+    Globals& g = game.globals;
+    g.game_veryFirstRun = !loadSaveMap(game, g.json_iniFile);
+    if (g.game_veryFirstRun) {
+        // An old stamp would pass the defaults off as newer than the player's backup.
+        game.platform.files.remove(g.json_flagFile);
+        JSON_ini_create(game);
+    } else {
+        JSON_ini_read(game);
+        g.game_lastPlayed = g.game_unlockedLevels;
+    }
+
+    if (loadSaveMap(game, g.json_videoAds)) {
+        JSON_vAd_read(game);
+        return;
+    }
+    if (!g.game_veryFirstRun) rebuildAdvertSave(game);
+    JSON_vAd_create(game);
+}
+
+}  // namespace omb

@@ -1,0 +1,32 @@
+// The main save, the advert save and the change stamp. The globals are the live copy: a write makes the whole
+// file from them, and only the start-up reads.
+#pragma once
+
+#include <optional>
+
+namespace omb {
+
+struct Game;
+
+/// Progress, settings, the shop's terms and the timers. `create` writes the file whether or not there is one.
+/// `write` and `read` expect one: when it is missing they tell the player and create it. A key that is
+/// missing, of the wrong kind or out of its range leaves its global as it is, which at start-up is the
+/// default.
+void JSON_ini_create(Game& game);
+void JSON_ini_write(Game& game);
+void JSON_ini_read(Game& game);
+
+/// The same for the advert counters, the owned items and the level statuses.
+void JSON_vAd_create(Game& game);
+void JSON_vAd_write(Game& game);
+void JSON_vAd_read(Game& game);
+
+/// Stamps the progress as changed now. Without it, the next sync lets the backup undo the change.
+void JSON_ini_fechaUpdateEnLocal(Game& game);
+/// In seconds since 1970, UTC.
+std::optional<double> readChangeStamp(Game& game);
+
+/// Reads both saves, or makes them for a new player; sets `game_veryFirstRun`.
+void loadOrCreateSaves(Game& game);
+
+}  // namespace omb

@@ -1,0 +1,107 @@
+#include "core/save_map.h"
+
+#include <fmt/core.h>
+
+#include <charconv>
+
+#include "core/debug_log.h"
+#include "core/game.h"
+#include "core/md5.h"
+#include "engine/text.h"
+
+namespace omb {
+namespace {
+
+constexpr std::string_view header = "OMBV\x01";
+constexpr std::size_t checksumLength = 32;
+constexpr char numberMark = 'n';
+constexpr char textMark = 't';
+
+/// Its own inverse.
+std::string scramble(std::string bytes) {
+    Random noise;
+    for (char& byte : bytes) byte = static_cast<char>(byte ^ noise.whole(0, 255));
+    return bytes;
+}
+
+void appendField(std::string& entries, std::string_view field) {
+    entries += fmt::format("{}:", field.size());
+    entries += field;
+}
+
+std::optional<std::string_view> takeField(std::string_view& entries) {
+    std::size_t length = 0;
+    const auto [colon, error] = std::from_chars(entries.begin(), entries.end(), length);
+    const std::string_view rest{colon, entries.end()};
+    if (error != std::errc{} || !rest.starts_with(':') || length >= rest.size()) return std::nullopt;
+    entries = rest.substr(1 + length);
+    return rest.substr(1, length);
+}
+
+std::optional<SaveValue> decodeValue(std::string_view field) {
+    if (field.starts_with(textMark)) return std::string{field.substr(1)};
+    if (field.starts_with(numberMark)) return parseNumber(field.substr(1));
+    return std::nullopt;
+}
+
+void setAside(Game& game, const std::string& file) {
+    Files& files = game.platform.files;
+    std::string name = file + ".damaged";
+    for (int copy = 2; files.exists(name); ++copy) name = fmt::format("{}.damaged{}", file, copy);
+    const bool kept = files.rename(file, name);
+    debugLog(game,
+             fmt::format("SAVE: {} is damaged, and {} kept as {}", file, kept ? "is" : "could not be", name));
+}
+
+}  // namespace
+
+std::string encodeSaveMap(const SaveMap& map) {
+    std::string entries;
+    for (const auto& [key, value] : map) {
+        appendField(entries, key);
+        const double* number = std::get_if<double>(&value);
+        appendField(entries, number ? fmt::format("{}{}", numberMark, *number) : textMark + asText(value));
+    }
+    return std::string{header} + scramble(md5Hex(entries) + entries);
+}
+
+std::optional<SaveMap> decodeSaveMap(std::string_view bytes) {
+    if (!bytes.starts_with(header) || bytes.size() < header.size() + checksumLength) return std::nullopt;
+    const std::string plain = scramble(std::string{bytes.substr(header.size())});
+    std::string_view entries = std::string_view{plain}.substr(checksumLength);
+    if (!plain.starts_with(md5Hex(entries))) return std::nullopt;
+
+    SaveMap map;
+    while (!entries.empty()) {
+        const auto key = takeField(entries);
+        const auto field = takeField(entries);
+        if (!key || !field) return std::nullopt;
+        if (const auto value = decodeValue(*field)) map.emplace(*key, *value);
+    }
+    return map;
+}
+
+std::optional<SaveMap> loadSaveMap(Game& game, const std::string& file) {
+    if (!game.platform.files.exists(file)) return std::nullopt;
+    std::optional<SaveMap> map = decodeSaveMap(game.platform.files.read(file).value_or(""));
+    if (!map) setAside(game, file);
+    return map;
+}
+
+void storeSaveMap(Game& game, const std::string& file, const SaveMap& map) {
+    if (game.platform.files.write(file, encodeSaveMap(map))) return;
+    debugLog(game, "SAVE: could not write " + file);
+    game.globals.pendingSaveError = "error1";
+}
+
+std::optional<double> asNumber(const SaveValue& value) {
+    const double* number = std::get_if<double>(&value);
+    return number ? *number : parseNumber(std::get<std::string>(value));
+}
+
+std::string asText(const SaveValue& value) {
+    const double* number = std::get_if<double>(&value);
+    return number ? numberText(*number) : std::get<std::string>(value);
+}
+
+}  // namespace omb

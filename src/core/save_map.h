@@ -1,0 +1,32 @@
+// The form in which all four save files are kept.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace omb {
+
+struct Game;
+
+using SaveValue = std::variant<double, std::string>;
+using SaveMap = std::map<std::string, SaveValue, std::less<>>;
+
+/// A header with the version, a checksum, and the entries, scrambled. That shows up damage and discourages
+/// casual editing; it keeps no secret.
+std::string encodeSaveMap(const SaveMap& map);
+std::optional<SaveMap> decodeSaveMap(std::string_view bytes);
+
+/// Nothing when the file is missing. A damaged one is kept under another name, and so is missing from then
+/// on.
+std::optional<SaveMap> loadSaveMap(Game& game, const std::string& file);
+/// On failure the old file stays whole, and the player will be told.
+void storeSaveMap(Game& game, const std::string& file, const SaveMap& map);
+
+/// A text that holds a number gives that number, and a number gives its text.
+std::optional<double> asNumber(const SaveValue& value);
+std::string asText(const SaveValue& value);
+
+}  // namespace omb

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/completion.h"
+
+namespace omb {
+
+struct Game;
+
+/// Keys and their values, in the order in which they are signed.
+using Message = std::vector<std::pair<std::string, std::string>>;
+
+/// Posts "u=" and a JSON object to a servlet of the level service: the message, and under "h" the MD5 of its
+/// keys and values followed by the salt. The service expects the body as it is, not URL-encoded.
+RequestId JSON_sendData(Game& game, std::string_view servlet, const Message& message);
+
+}  // namespace omb
