@@ -42,7 +42,9 @@ GlWindow::GlWindow(Kind kind, Size size) {
                                    size.height, SDL_WINDOW_OPENGL | manner));
     if (window_) context_.reset(SDL_GL_CreateContext(handle()));
     if (!context_) throwSdlError("OpenGL ES 2 is not available");
-    if (!offscreen) SDL_SetWindowMinimumSize(handle(), smallestWindow.width, smallestWindow.height);
+    if (offscreen) return;
+    SDL_SetWindowMinimumSize(handle(), smallestWindow.width, smallestWindow.height);
+    SDL_GL_SetSwapInterval(1);
 }
 
 Size GlWindow::pixelSize() const {
