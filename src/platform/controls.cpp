@@ -7,24 +7,15 @@ namespace omb {
 namespace {
 
 constexpr std::pair<SDL_Keycode, Key> keys[] = {
-    {SDLK_LEFT, Key::left},
-    {SDLK_RIGHT, Key::right},
-    {SDLK_UP, Key::up},
-    {SDLK_DOWN, Key::down},
-    {SDLK_RETURN, Key::enter},
-    {SDLK_KP_ENTER, Key::enter},
-    {SDLK_ESCAPE, Key::escape},
-    {SDLK_BACKSPACE, Key::backspace},
-    {SDLK_LSHIFT, Key::shift},
-    {SDLK_RSHIFT, Key::shift},
-    {SDLK_LCTRL, Key::ctrl},
-    {SDLK_RCTRL, Key::ctrl},
-    {SDLK_END, Key::end},
-    {SDLK_F3, Key::f3},
-    {SDLK_F4, Key::f4},
-    {SDLK_F5, Key::f5},
-    {SDLK_F6, Key::f6},
-    {SDLK_F7, Key::f7},
+    {SDLK_LEFT, Key::left},     {SDLK_RIGHT, Key::right},
+    {SDLK_UP, Key::up},         {SDLK_DOWN, Key::down},
+    {SDLK_RETURN, Key::enter},  {SDLK_KP_ENTER, Key::enter},
+    {SDLK_ESCAPE, Key::escape}, {SDLK_BACKSPACE, Key::backspace},
+    {SDLK_LSHIFT, Key::shift},  {SDLK_RSHIFT, Key::shift},
+    {SDLK_LCTRL, Key::ctrl},    {SDLK_RCTRL, Key::ctrl},
+    {SDLK_END, Key::end},       {SDLK_F3, Key::f3},
+    {SDLK_F4, Key::f4},         {SDLK_F5, Key::f5},
+    {SDLK_F6, Key::f6},         {SDLK_F7, Key::f7},
 };
 
 void handleKey(const SDL_KeyboardEvent& event, Input& input) {
@@ -59,7 +50,8 @@ void Controls::handle(const SDL_Event& event, Input& input) {
             if (event.button.which == SDL_TOUCH_MOUSEID) break;
             moveMouse(event.button.x, event.button.y, input);
             if (event.button.button == SDL_BUTTON_LEFT) input.set(Pointer::first, event.button.state != 0);
-            if (event.button.button == SDL_BUTTON_RIGHT) input.set(Pointer::rightButton, event.button.state != 0);
+            if (event.button.button == SDL_BUTTON_RIGHT)
+                input.set(Pointer::rightButton, event.button.state != 0);
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:

@@ -13,8 +13,8 @@ class Input;
 /// The whole platform of a desktop: a window, sound, the player's controls, files and the web.
 class Desktop {
 public:
-    /// `font` is for what the platform shows itself, and lies in the installed atlas. Throws, with a reason of
-    /// one line, when there is no display, no OpenGL or no atlas.
+    /// `font` is for what the platform shows itself, and lies in the installed atlas. Throws, with a reason
+    /// of one line, when there is no display, no OpenGL or no atlas.
     Desktop(Options options, const std::filesystem::path& installed, const Font& font);
     ~Desktop();
 

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 
-#include "engine/datetime.h"
+#include "engine/room.h"
 
 namespace omb {
 
@@ -13,7 +14,7 @@ class FramePacer {
 public:
     using Time = std::chrono::steady_clock::time_point;
 
-    static constexpr auto step = std::chrono::nanoseconds{std::chrono::seconds{1}} / framesPerSecond;
+    static constexpr auto step = std::chrono::nanoseconds{std::chrono::seconds{1}} / roomSpeed;
     static constexpr int mostAtOnce = 3;
 
     explicit FramePacer(Time start) : next_(start) {}
@@ -23,7 +24,7 @@ public:
         if (now < next_) return 0;
         const auto due = 1 + (now - next_) / step;
         next_ += due * step;
-        return static_cast<int>(std::min<decltype(+due)>(due, mostAtOnce));
+        return static_cast<int>(std::min<std::int64_t>(due, mostAtOnce));
     }
 
     Time nextFrame() const { return next_; }

@@ -49,7 +49,8 @@ struct SdlAudio::Mixer {
         for (std::size_t channel = 0; channel < voices.size(); ++channel) {
             if (!Mix_Playing(static_cast<int>(channel))) return channel;
             const Voice& voice = voices[channel];
-            if (voice.priority <= priority && (!oldest || voice.order < voices[*oldest].order)) oldest = channel;
+            if (voice.priority <= priority && (!oldest || voice.order < voices[*oldest].order))
+                oldest = channel;
         }
         return oldest;
     }

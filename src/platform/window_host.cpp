@@ -24,7 +24,8 @@ RequestId WindowHost::askText(std::string_view prompt, std::string_view defaultT
 
 void WindowHost::openUrl(std::string_view url) {
     if (!parseWebAddress(url)) return log("A link was not opened: it is no web address.");
-    if (SDL_OpenURL(std::string{url}.c_str()) != 0) log(std::string{"A link was not opened: "} + SDL_GetError());
+    if (SDL_OpenURL(std::string{url}.c_str()) != 0)
+        log(std::string{"A link was not opened: "} + SDL_GetError());
 }
 
 }  // namespace omb

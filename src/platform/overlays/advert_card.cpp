@@ -2,13 +2,13 @@
 
 #include <fmt/core.h>
 
-#include "engine/datetime.h"
+#include "engine/room.h"
 #include "platform/overlays/look.h"
 
 namespace omb {
 namespace {
 
-constexpr int duration = 3 * framesPerSecond;
+constexpr int duration = seconds(3);
 
 constexpr Rect panel{30, 22, 180, 116};
 constexpr Rect screen{94, 44, 52, 32};
@@ -44,7 +44,7 @@ void AdvertCard::draw(Canvas& canvas) const {
     const double filled = std::round((progress.width - 4) * framesShown_ / duration);
     canvas.rectangle({progress.x + 2, progress.y + 2, filled, progress.height - 4}, dusk::amber);
     canvas.rectangle({progress.x + 2, progress.y + 2, filled, 1}, dusk::gold);
-    const int secondsLeft = (duration - framesShown_ + framesPerSecond - 1) / framesPerSecond;
+    const int secondsLeft = (duration - framesShown_ + roomSpeed - 1) / roomSpeed;
     drawCaption(canvas, font_, fmt::format("Back in {}", secondsLeft), {middle, progress.bottom() + 4},
                 dusk::steel);
 }

@@ -18,7 +18,8 @@ constexpr int heightWithoutText = 3 * padding + titleHeight + buttonSize.height;
 std::string_view takeLine(const Font& font, std::string_view& text, int width) {
     std::string_view line = text.substr(0, text.find('#'));
     std::size_t fitting = 1;
-    while (fitting < textLength(line) && textWidth(font, firstCharacters(line, fitting + 1)) <= width) ++fitting;
+    while (fitting < textLength(line) && textWidth(font, firstCharacters(line, fitting + 1)) <= width)
+        ++fitting;
 
     const std::size_t end = firstCharacters(line, fitting).size();
     if (end < line.size()) line = line.substr(0, std::min(line.rfind(' ', end), end));
@@ -44,8 +45,8 @@ MessageBox::MessageBox(const Font& font, std::string_view text)
                         (overlayArea.height - heightWithoutText) / font.lineHeight)) {
     const int lines = 1 + static_cast<int>(std::ranges::count(text_, '#'));
     const double height = heightWithoutText + lines * font.lineHeight;
-    panel_ = {(overlayArea.width - panelWidth) / 2.0, std::floor((overlayArea.height - height) / 2), panelWidth,
-              height};
+    panel_ = {(overlayArea.width - panelWidth) / 2.0, std::floor((overlayArea.height - height) / 2),
+              panelWidth, height};
     button_ = {(overlayArea.width - buttonSize.width) / 2.0, panel_.bottom() - padding - buttonSize.height,
                buttonSize.width, buttonSize.height};
 }

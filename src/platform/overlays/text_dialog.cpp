@@ -28,8 +28,8 @@ constexpr Vec2 gridPitch{15, 17};
 constexpr double answersGap = 7;
 
 constexpr Rect cells(int column, int row, int count = 1, double drop = 0) {
-    return {gridCorner.x + column * gridPitch.x, gridCorner.y + row * gridPitch.y + drop, count * gridPitch.x - 1,
-            gridPitch.y - 1};
+    return {gridCorner.x + column * gridPitch.x, gridCorner.y + row * gridPitch.y + drop,
+            count * gridPitch.x - 1, gridPitch.y - 1};
 }
 
 Vec2 pushOf(const Input& controls) {
@@ -142,8 +142,8 @@ std::string TextDialog::captionOf(const Button& button) const {
 void TextDialog::draw(Canvas& canvas) const {
     drawPanel(canvas, panel);
     const int promptHeight = font_.lineHeight * (1 + static_cast<int>(std::ranges::count(prompt_, '#')));
-    drawCaption(canvas, font_, prompt_, {panel.x + panel.width / 2, (panel.y + field.y + 1 - promptHeight) / 2},
-                dusk::gold);
+    drawCaption(canvas, font_, prompt_,
+                {panel.x + panel.width / 2, (panel.y + field.y + 1 - promptHeight) / 2}, dusk::gold);
     drawField(canvas);
     for (const Button& button : buttons_) {
         drawButton(canvas, font_, button.area, captionOf(button),

@@ -8,9 +8,9 @@
 
 namespace omb {
 
-/// Asks for a line of text while the game runs on, and ends in a DialogEvent. The player types it, or picks it
-/// from a grid of letters with the pointer or the gamepad. Enter and Start confirm; Escape and the second face
-/// button cancel; the third face button rubs out.
+/// Asks for a line of text while the game runs on, and ends in a DialogEvent. The player types it, or picks
+/// it from a grid of letters with the pointer or the gamepad. Enter and Start confirm; Escape and the second
+/// face button cancel; the third face button rubs out.
 class TextDialog : public Overlay {
 public:
     TextDialog(const Font& font, Completions& completions, RequestId id, std::string_view prompt,
