@@ -1,0 +1,173 @@
+#include <fmt/core.h>
+#include <httplib.h>
+#include <openssl/x509.h>
+
+#include <atomic>
+#include <thread>
+
+#include "platform/curl_web.h"
+#include "platform/fixtures.h"
+#include "platform/owned.h"
+#include "platform/sdl_codec.h"
+
+namespace omb {
+namespace {
+
+using namespace std::chrono_literals;
+using httplib::Request;
+using httplib::Response;
+
+/// Serves on a free port of this machine for as long as it lives.
+class Listener {
+public:
+    explicit Listener(httplib::Server& server)
+        : server_(server),
+          port_(server.bind_to_any_port("127.0.0.1")),
+          thread_([&] { server.listen_after_bind(); }) {
+        while (!server.is_running()) std::this_thread::yield();
+    }
+    ~Listener() { server_.stop(); }
+
+    int port() const { return port_; }
+
+private:
+    httplib::Server& server_;
+    int port_;
+    std::jthread thread_;
+};
+
+struct WebClient : testing::Test {
+    Completions completions;
+    SdlCodec codec;
+    std::atomic<int> greetings = 0;
+    std::atomic<bool> ended = false;
+    httplib::Server server;
+    Listener listener{withRoutes(server)};
+    CurlWeb web{completions, codec, {}, {.bytes = 100'000}};
+
+    ~WebClient() override { ended = true; }
+
+    httplib::Server& withRoutes(httplib::Server& routes) {
+        const auto greet = [this](const Request& request, Response& response) {
+            ++greetings;
+            response.set_content("hello " + request.body, "text/plain");
+        };
+        const auto redirect = [](const Request& request, Response& response) {
+            response.set_redirect(request.get_param_value("to"), 307);
+        };
+        routes.Get("/hello", greet).Post("/hello", greet).Get("/go", redirect).Post("/go", redirect);
+        routes.Get("/circle", [](const Request&, Response& response) { response.set_redirect("/circle"); });
+        routes.Get("/picture", [this](const Request&, Response& response) {
+            response.set_content(codec.encodePng(*paint({3, 2}, [](int, int) { return colors::red; })),
+                                 "image/png");
+        });
+        routes.Get("/hang", [this](const Request&, Response&) {
+            while (!ended) std::this_thread::sleep_for(5ms);
+        });
+        routes.Get("/endless", [](const Request&, Response& response) {
+            response.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink& sink) {
+                const std::string chunk(4096, 'x');
+                return sink.write(chunk.data(), chunk.size());
+            });
+        });
+        return routes;
+    }
+
+    std::string at(std::string_view path) const {
+        return fmt::format("http://127.0.0.1:{}{}", listener.port(), path);
+    }
+
+    template <class Event = WebEvent>
+    Event outcome(RequestId id) {
+        web.waitUntilIdle();
+        EXPECT_EQ(completions.count(), 1U);
+        const auto event = std::get<Event>(completions.take());
+        EXPECT_EQ(event.id, id);
+        return event;
+    }
+};
+
+TEST_F(WebClient, GetsPostsAndLoadsPicturesOnThisMachineWithoutAProxy) {
+    const ScopedVariable proxy{"http_proxy", "http://127.0.0.1:1"};
+    const ScopedVariable exceptions{"no_proxy", "example.org"};
+    EXPECT_EQ(outcome(web.get(at("/hello"))).body, "hello ");
+    EXPECT_EQ(outcome(web.get(at("/go?to=/hello"))).body, "hello ");
+    EXPECT_EQ(outcome(web.post(at("/hello"), R"(u={"n":"é & +"})")).body, R"(hello u={"n":"é & +"})");
+    EXPECT_EQ(outcome(web.post(at("/hello"), {})).status, WebEvent::complete);
+
+    const auto picture = outcome<PictureEvent>(web.loadPicture(at("/picture")));
+    ASSERT_TRUE(picture.image);
+    EXPECT_EQ(pixel(*picture.image, 2, 1), colors::red);
+    EXPECT_LT(outcome<PictureEvent>(web.loadPicture(at("/hello"))).status, 0);
+}
+
+TEST_F(WebClient, WhatGoesWrongIsOneFailureWithNoBody) {
+    const ScratchFolder folder;
+    const std::string file = "file://" + folder.put("private", "private").string();
+    for (const std::string& url : {std::string{},
+                                   file,
+                                   at("/go?to=" + file),
+                                   at("/absent"),
+                                   at("/endless"),
+                                   at("/circle"),
+                                   {"127.0.0.1/hello"},
+                                   {"http://127.0.0.1:1/"}}) {
+        const WebEvent event = outcome(web.get(url));
+        EXPECT_TRUE(event.failed()) << url;
+        EXPECT_EQ(event.body, "") << url;
+    }
+}
+
+TEST_F(WebClient, APostIsNeitherRedirectedNorSentOutInTheClear) {
+    EXPECT_TRUE(outcome(web.post(at("/go?to=/hello"), "mine")).failed());
+    EXPECT_EQ(greetings, 0);
+
+    for (const char* url : {"http://game.invalid/", "http://localhost.invalid/", "http://127.0.0.1.invalid/",
+                            "http://127.0.0.1@game.invalid/"}) {
+        web.post(url, "mine");
+        ASSERT_EQ(completions.count(), 1U) << url << " was tried";
+        EXPECT_TRUE(std::get<WebEvent>(completions.take()).failed());
+    }
+}
+
+TEST_F(WebClient, AServerThatHangsHoldsUpNothingAndFailsAtTheTimeLimit) {
+    web.get(at("/hang"));
+    const RequestId quick = web.get(at("/hello"));
+    while (completions.count() == 0) web.poll();
+    ASSERT_EQ(completions.count(), 1U);
+    EXPECT_EQ(std::get<WebEvent>(completions.take()).id, quick);
+
+    CurlWeb impatient{completions, codec, {}, {.time = 100ms}};
+    impatient.get(at("/hang"));
+    impatient.waitUntilIdle();
+    EXPECT_TRUE(std::get<WebEvent>(completions.take()).failed());
+}
+
+TEST_F(WebClient, ACertificateThatNobodyVouchesForIsRefused) {
+    const Owned<EVP_PKEY, EVP_PKEY_free> key{EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256")};
+    const Owned<X509, X509_free> certificate{X509_new()};
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
+                               -1, -1, 0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -60);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+    httplib::SSLServer secure{certificate.get(), key.get()};
+    const Listener secureListener{withRoutes(secure)};
+
+    const std::string url = fmt::format("https://127.0.0.1:{}/hello", secureListener.port());
+    EXPECT_TRUE(outcome(web.post(url, "mine")).failed());
+    EXPECT_TRUE(outcome(web.get(at("/go?to=" + url))).failed());
+    EXPECT_EQ(greetings, 0);
+
+    // The server itself is sound: a client that trusts anyone is answered.
+    httplib::SSLClient trusting{"127.0.0.1", secureListener.port()};
+    trusting.enable_server_certificate_verification(false);
+    trusting.Get("/hello");
+    EXPECT_EQ(greetings, 1);
+}
+
+}  // namespace
+}  // namespace omb
