@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "bake/pictures/ground.h"
 #include "bake/pictures/options.h"
 #include "engine/text.h"
 
@@ -12,10 +13,6 @@ namespace {
 
 constexpr int longestSide = 2046;
 constexpr int defaultGlowBands = 4;
-
-// The sides of a tile, in the order of the bits of a ground's frame number and of the frames of a rim.
-enum Side { above, right, below, left, sideCount };
-constexpr int groundFrames = 1 << sideCount;
 
 struct Area {
     int x = 0;
@@ -238,31 +235,15 @@ private:
                 for (int x = 0; x < area.size.width; ++x) each.set(area.x + x, area.y + y, {});
     }
 
-    void edges(Words& words) {
-        atOpenSides(words, [](Bitmap& frame, const Bitmap& rim) { frame.paint(0, 0, rim); });
-    }
+    void edges(Words& words) { layRim(picture_.frames, readRim(words)); }
 
-    void trim(Words& words) {
-        atOpenSides(words, [](Bitmap& frame, const Bitmap& rim) {
-            for (int y = 0; y < rim.height; ++y)
-                for (int x = 0; x < rim.width; ++x)
-                    if (rim.at(x, y).alpha > 0) frame.set(x, y, {});
-        });
-    }
+    void trim(Words& words) { cutRim(picture_.frames, readRim(words)); }
 
-    /// Applies to each frame of a ground the frames of the named rim that belong to its open sides.
-    void atOpenSides(Words& words, void (*apply)(Bitmap& frame, const Bitmap& rim)) {
+    const std::vector<Bitmap>& readRim(Words& words) {
         if (block_.kind != BlockKind::ground) words.line().fail("only a ground has edges");
         const std::vector<Bitmap>& rim = other(words.word("a part"), words.line()).frames;
-        if (rim.size() != 2 * sideCount) words.line().fail("edges need a part of eight frames");
-        for (int joins = 0; joins < groundFrames; ++joins) {
-            const auto isOpen = [&](int side) { return (joins & (1 << side % sideCount)) == 0; };
-            Bitmap& each = picture_.frames[joins];
-            for (const Side side : {below, left, right, above})
-                if (isOpen(side)) apply(each, rim[side]);
-            for (const Side side : {above, right, below, left})
-                if (isOpen(side) && isOpen(side + sideCount - 1)) apply(each, rim[sideCount + side]);
-        }
+        if (rim.size() != rimFrames) words.line().fail("edges need a part of eight frames");
+        return rim;
     }
 
     Bitmap blank() const { return {picture_.size.width, picture_.size.height}; }
