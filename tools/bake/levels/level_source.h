@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bake/source.h"
+
+namespace omb {
+
+inline constexpr int cellSize = 16;
+
+struct LevelPiece {
+    std::string name;
+    int column = 0;
+    int row = 0;
+};
+
+struct BakedLevel {
+    int number = 0;
+    int columns = 0;
+    int rows = 0;
+    /// In the order of the map file.
+    std::vector<LevelPiece> pieces;
+
+    std::string mapText() const;
+};
+
+/// The level that a source draws. Its number, and so its world, is the start of the file's name.
+BakedLevel bakeLevel(const std::string& file, std::string_view text, const std::vector<SourceLine>& legend);
+
+}  // namespace omb
