@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "bake/levels/legend.h"
 #include "engine/text.h"
