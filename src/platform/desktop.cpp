@@ -1,5 +1,6 @@
 #include "platform/desktop.h"
 
+#include <future>
 #include <thread>
 
 #include "engine/engine.h"
@@ -29,8 +30,10 @@ struct Desktop::Parts {
     std::filesystem::path installed;
     const Font& font;
 
+    /// Unpacked while the window opens, which takes longer.
+    std::future<std::shared_ptr<const Image>> atlas = std::async(std::launch::async, loadAtlas, installed);
     GlWindow window{GlWindow::Kind::onScreen, firstWindowSize};
-    Renderer renderer{installed};
+    Renderer renderer{*atlas.get(), installed};
     Controls controls;
     Gamepad gamepad;
     OverlayQueue overlays;

@@ -1,15 +1,32 @@
 #include "platform/gl_window.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
+#include <vector>
+
 namespace omb {
 namespace {
 
 constexpr Size smallestWindow{240, 160};
 
-/// Without a display SDL falls back on a driver that shows nothing, and a game there would run unseen.
-bool fellBackOnNoDisplay() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    return (driver == "offscreen" || driver == "dummy") && !(asked && *asked);
+/// Left to itself, SDL falls back on a driver that shows nothing, and the game would run unseen. Wayland is
+/// tried only where it could be, because its library complains aloud otherwise.
+const char* visibleDrivers() {
+    return SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
+}
+
+/// The graphics driver holds some memory to its end. Were it unloaded, the leak checker would report that
+/// memory, and under no name that a suppression could give.
+[[maybe_unused]] void keepLibrariesLoaded() {
+    using Names = std::vector<std::string>;
+    Names names;
+    const auto collect = [](dl_phdr_info* library, std::size_t, void* into) {
+        static_cast<Names*>(into)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(collect, &names);
+    for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD);
 }
 
 }  // namespace
@@ -20,15 +37,13 @@ GlWindow::GlWindow(Kind kind, Size size) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // Nobody reads events here, so a signal turned into one would be lost.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, visibleDrivers());
     }
     video_.emplace(SDL_INIT_VIDEO);
-    if (offscreen) {
-        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-        SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);
-    }
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);
     if (!video_->started()) throwSdlError("there is no display to open a window on");
-    if (!offscreen && fellBackOnNoDisplay())
-        throw std::runtime_error("there is no display to open a window on");
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
@@ -42,6 +57,9 @@ GlWindow::GlWindow(Kind kind, Size size) {
                                    size.height, SDL_WINDOW_OPENGL | manner));
     if (window_) context_.reset(SDL_GL_CreateContext(handle()));
     if (!context_) throwSdlError("OpenGL ES 2 is not available");
+#ifdef __SANITIZE_ADDRESS__
+    keepLibrariesLoaded();
+#endif
     if (offscreen) return;
     SDL_SetWindowMinimumSize(handle(), smallestWindow.width, smallestWindow.height);
     SDL_GL_SetSwapInterval(1);

@@ -8,12 +8,6 @@
 namespace omb {
 namespace {
 
-std::shared_ptr<const Image> loadAtlas(const std::filesystem::path& file) {
-    auto atlas = SdlCodec{}.decode(readFile(file).value_or(""));
-    if (!atlas) throw std::runtime_error("the game's pictures cannot be read from " + file.string());
-    return atlas;
-}
-
 Rect mapArea(Rect area, Rect from, Rect to) {
     const Vec2 corner = mapPoint(area.corner(), from, to);
     const Vec2 end = mapPoint({area.right(), area.bottom()}, from, to);
@@ -22,8 +16,8 @@ Rect mapArea(Rect area, Rect from, Rect to) {
 
 }  // namespace
 
-Renderer::Renderer(const std::filesystem::path& installed)
-    : atlas_(*loadAtlas(installed / "atlas.png")), passes_(installed / "shaders") {}
+Renderer::Renderer(const Image& atlas, const std::filesystem::path& installed)
+    : atlas_(atlas), passes_(installed / "shaders") {}
 
 void Renderer::draw(const DrawList& list, Size display) {
     std::erase_if(loaded_, [](const auto& entry) { return entry.first.expired(); });
@@ -61,6 +55,13 @@ void Renderer::drawQuads(std::span<const Quad> quads, const Projection& view, Si
 
 const Texture& Renderer::textureOf(const Image* image) {
     return image ? loaded_.try_emplace(image->weak_from_this(), *image).first->second : atlas_;
+}
+
+std::shared_ptr<const Image> loadAtlas(const std::filesystem::path& installed) {
+    const auto file = installed / "atlas.png";
+    auto atlas = SdlCodec{}.decode(readFile(file).value_or(""));
+    if (!atlas) throw std::runtime_error("the game's pictures cannot be read from " + file.string());
+    return atlas;
 }
 
 }  // namespace omb

@@ -14,8 +14,7 @@ namespace omb {
 /// Turns draw lists into pixels, in the framebuffer that is bound. It lives within one OpenGL context.
 class Renderer {
 public:
-    /// Throws when the installed files hold no atlas.
-    explicit Renderer(const std::filesystem::path& installed);
+    Renderer(const Image& atlas, const std::filesystem::path& installed);
 
     /// Fills the whole display: black, with the list's screen fitted into its middle.
     void draw(const DrawList& list, Size display);
@@ -32,5 +31,8 @@ private:
     SpriteBatch batch_;
     ScreenPasses passes_;
 };
+
+/// Needs no OpenGL. Throws when the installed files hold no atlas.
+std::shared_ptr<const Image> loadAtlas(const std::filesystem::path& installed);
 
 }  // namespace omb

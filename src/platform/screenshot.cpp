@@ -28,7 +28,7 @@ struct Screenshot::Studio {
     Renderer renderer;
     GLuint framebuffer = 0;
 
-    explicit Studio(const std::filesystem::path& installed) : renderer(installed) {
+    explicit Studio(const std::filesystem::path& installed) : renderer(*loadAtlas(installed), installed) {
         glGenFramebuffers(1, &framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     }

@@ -8,7 +8,7 @@ namespace omb {
 namespace {
 
 constexpr Vec2 designArea{240, 160};
-constexpr Vec2 stripSize{120, 12};
+constexpr Vec2 stripSize{120, 15};
 
 constexpr std::string_view identityFile = "player.id";
 constexpr std::size_t idLength = 32;
