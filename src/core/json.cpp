@@ -1,5 +1,7 @@
 #include "core/json.h"
 
+#include <cmath>
+
 #include "engine/text.h"
 
 namespace omb {
@@ -35,6 +37,18 @@ std::optional<double> numberMember(const nlohmann::json& object, const std::stri
     const auto member = object.find(key);
     if (member != object.end() && member->is_number()) return member->get<double>();
     return parseNumber(textMember(object, key).value_or(""));
+}
+
+std::optional<double> numberMemberIn(const nlohmann::json& object, const std::string& key, double low,
+                                     double high) {
+    const auto number = numberMember(object, key);
+    return number && *number >= low && *number <= high ? number : std::nullopt;
+}
+
+std::optional<int> wholeMemberIn(const nlohmann::json& object, const std::string& key, int low, int high) {
+    const auto number = numberMemberIn(object, key, low, high);
+    if (!number || *number != std::floor(*number)) return std::nullopt;
+    return static_cast<int>(*number);
 }
 
 std::optional<std::string> textMember(const nlohmann::json& object, const std::string& key) {
