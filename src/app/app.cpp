@@ -1,0 +1,18 @@
+#include "app/app.h"
+
+#include "app/object_types.h"
+#include "app/popup_answers.h"
+#include "app/rooms.h"
+
+namespace omb {
+
+void startGame(Game& game) {
+    addObjectTypes(game);
+    addRooms(game);
+    game.callbacks.popupAnswer = GUI_popupYesNo_callbackManager;
+
+    game.goTo(rm_ini);
+    game.enterRequestedRoom();
+}
+
+}  // namespace omb

@@ -1,0 +1,69 @@
+#include "app/rooms.h"
+
+#include "app/start_up.h"
+#include "assets/pictures.h"
+#include "ui/menus/main_menu.h"
+
+namespace omb {
+namespace {
+
+constexpr Size designArea{240, 160};
+constexpr Size defaultPort{960, 640};
+
+Screen oneView() {
+    return {.views = {View{.visible = true, .area = areaOf(designArea), .port = areaOf(defaultPort)}},
+            .guiSize = {designArea.width, designArea.height}};
+}
+
+struct RoomRow {
+    RoomId id;
+    const ObjectType* controller = nullptr;
+    const Sprite* background = nullptr;
+    Size size = designArea;
+    Screen (*screen)() = oneView;
+};
+
+constexpr RoomRow rooms[] = {
+    {rm_ini, &con_ini::type},
+    {rm_netDataGet, nullptr, &bck_night},
+    {rm_interstitial, nullptr, &bck_night},
+    {rm_bannerExternal, nullptr, &bck_night},
+    {rm_facebook, nullptr, &bck_night},
+
+    {rm_mainMenu, &con_mainMenu::type, &bck_menu},
+    {rm_settings, nullptr, &bck_settings},
+    {rm_playMenu, nullptr, &bck_menu},
+    {rm_tutorial, nullptr},
+    {rm_end, nullptr, &bck_end},
+
+    {rm_levelSelection, nullptr},
+    {rm_mainGame, nullptr},
+
+    {rm_editor, nullptr},
+    {rm_editorPhone, nullptr},
+    {rm_resizer, nullptr},
+
+    {rm_levelSelectionShare, nullptr, &bck_night},
+
+    {rm_shop, nullptr, &bck_shop},
+    {rm_extract, nullptr, &bck_exchange},
+    {rm_videoGacha, nullptr, &bck_treasury},
+    {rm_dailyBonus, nullptr, &bck_treasury},
+};
+
+}  // namespace
+
+void addRooms(Game& game) {
+    for (const RoomRow& row : rooms) {
+        if (row.controller) game.objectTypes.push_back(row.controller);
+        game.addRoom({.name = std::string{row.id.name},
+                      .size = row.size,
+                      .screen = row.screen(),
+                      .background = row.background,
+                      .populate = [&row](Game& entered) {
+                          if (row.controller) entered.world.create(*row.controller);
+                      }});
+    }
+}
+
+}  // namespace omb

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace omb {
+
+struct Game;
+
+void addRooms(Game& game);
+
+}  // namespace omb

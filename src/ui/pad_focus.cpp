@@ -1,0 +1,153 @@
+#include "ui/pad_focus.h"
+
+#include "core/sound.h"
+
+namespace omb {
+namespace {
+
+constexpr double blinkSpeed = 0.25;
+constexpr double markerOverhang = 2;
+
+constexpr std::pair<PadButton, Direction> dPad[] = {{PadButton::down, Direction::down},
+                                                    {PadButton::up, Direction::up},
+                                                    {PadButton::right, Direction::right},
+                                                    {PadButton::left, Direction::left}};
+
+bool liesBeyond(Vec2 point, Vec2 from, Direction direction) {
+    switch (direction) {
+        case Direction::down: return point.y > from.y;
+        case Direction::up: return point.y < from.y;
+        case Direction::right: return point.x > from.x;
+        case Direction::left: return point.x < from.x;
+    }
+    return false;
+}
+
+/// Of the buttons that can be pressed and that `accept` takes; the first of equals.
+gui_button* nearestTo(const Game& game, Vec2 point, const ButtonList& list, auto accept) {
+    gui_button* nearest = nullptr;
+    for (const Handle<gui_button>& button : list) {
+        if (!button || !isInteractable(game, *button) || !accept(*button)) continue;
+        if (!nearest || distance(button->centre(), point) < distance(nearest->centre(), point))
+            nearest = button.get();
+    }
+    return nearest;
+}
+
+void fitMarker(Controller& con) {
+    const gui_button& focus = *con.objPadSel;
+    GUI_padGUI_selectorSet(*con.guiSelector,
+                           {focus.x(), focus.y(), 1.0 * focus.spr->width, 1.0 * focus.spr->height});
+}
+
+void recoverFocus(Game& game, const Controller& con) {
+    if (con.objPadSel && isInteractable(game, *con.objPadSel)) return;
+    const Vec2 last = con.objPadSel ? con.objPadSel->centre() : game.screen.guiSize / 2;
+    GUI_padGUI_set(game,
+                   nearestTo(game, last, GUI_padGUI_getAllButtonInstances(game),
+                             [&](const gui_button& button) { return UTIL_checkVisibility(game, button); }));
+}
+
+void update(Game& game, const ButtonList& list, bool mayPress) {
+    Controller& con = *game.globals.CONTROLLER;
+    if (!con.padOn) return;
+    if (mayPress && game.input.pressed(PadButton::face1) && con.objPadSel &&
+        isInteractable(game, *con.objPadSel)) {
+        con.objPadSel->state = 1;
+        SOUND_playSound(game, Sound::focusPress);
+    }
+    for (const auto& [button, direction] : dPad) {
+        if (game.input.pressed(button)) GUI_padGUI_locateNext(game, direction, list);
+    }
+
+    recoverFocus(game, con);
+    if (!con.guiSelector) return;
+    con.guiSelector->visible = con.objPadSel && UTIL_checkVisibility(game, *con.objPadSel) &&
+                               (!con.padPainting || game.globals.game_popupOn);
+    if (con.objPadSel) fitMarker(con);
+}
+
+}  // namespace
+
+const ObjectType GUI_selector::type = defineType<GUI_selector>("GUI_selector", nullptr, &spr_selector);
+
+void GUI_selector::onDrawGui(Game& game) {
+    const int width = sprite()->width / 2;
+    const int height = sprite()->height / 2;
+    const Vec2 near = position() - Vec2{markerOverhang, markerOverhang};
+    const Vec2 far{x() + sprite()->width * scale().x + markerOverhang - width,
+                   y() + sprite()->height * scale().y + markerOverhang - height};
+    for (const int row : {0, 1}) {
+        for (const int column : {0, 1}) {
+            game.canvas.spritePart(sprite(), frame,
+                                   {column * width, row * height, (column + 1) * width, (row + 1) * height},
+                                   {column == 0 ? near.x : far.x, row == 0 ? near.y : far.y});
+        }
+    }
+}
+
+void GUI_padGUI_set(Game& game, Handle<gui_button> element) {
+    if (!element || !UTIL_isPadConnected(game)) return;
+    Controller& con = *game.globals.CONTROLLER;
+    con.objPadSel = element;
+    if (!con.guiSelector) {
+        con.guiSelector = game.world.create<GUI_selector>();
+        con.guiSelector->setFrameSpeed(blinkSpeed);
+        con.guiSelector->depth = Depth::focusMarker;
+    }
+    fitMarker(con);
+    con.padOn = true;
+}
+
+void focusAmongAllButtons(Game& game, Handle<gui_button> element) {
+    Controller& con = *game.globals.CONTROLLER;
+    con.padList = GUI_padGUI_getAllButtonInstances(game);
+    con.objPadSel = element;
+    GUI_padGUI_set(game, element);
+}
+
+void GUI_padGUI_update(Game& game, const ButtonList& list) {
+    const Controller& con = *game.globals.CONTROLLER;
+    // A gamepad that is plugged in now need not wait for the next screen.
+    if (!con.padOn) GUI_padGUI_set(game, con.objPadSel);
+    update(game, list, true);
+}
+
+void GUI_padGUI_update_editor(Game& game, const ButtonList& list) {
+    const Controller& con = *game.globals.CONTROLLER;
+    update(game, list, con.guiSelector && con.guiSelector->visible);
+}
+
+bool GUI_padGUI_locateNext(Game& game, Direction direction, const ButtonList& list) {
+    Controller& con = *game.globals.CONTROLLER;
+    if (!con.objPadSel || !con.guiSelector || !con.guiSelector->visible) return false;
+    const gui_button& focus = *con.objPadSel;
+    const bool vertical = direction == Direction::up || direction == Direction::down;
+    const auto isThatWay = [&](const gui_button& button) {
+        return liesBeyond(button.centre(), focus.centre(), direction);
+    };
+    const auto isInLine = [&](const gui_button& button) {
+        return isThatWay(button) && (vertical ? button.x() == focus.x() : button.y() == focus.y());
+    };
+
+    gui_button* next = nearestTo(game, focus.centre(), list, isInLine);
+    if (!next) next = nearestTo(game, focus.centre(), list, isThatWay);
+    if (!next) return false;
+    con.objPadSel = next;
+    fitMarker(con);
+    SOUND_playSound(game, Sound::click);
+    return true;
+}
+
+ButtonList GUI_padGUI_getAllButtonInstances(const Game& game) {
+    ButtonList buttons;
+    for (gui_button& button : game.world.each<gui_button>()) buttons.emplace_back(button);
+    return buttons;
+}
+
+void GUI_padGUI_selectorSet(GUI_selector& marker, Rect area) {
+    marker.moveTo(area.corner());
+    marker.setScale({area.width / marker.sprite()->width, area.height / marker.sprite()->height});
+}
+
+}  // namespace omb

@@ -1,0 +1,36 @@
+// Working a screen with a gamepad: one button has the focus, the d-pad moves it and the first face button
+// presses it. The focus lives in `CONTROLLER`.
+#pragma once
+
+#include "ui/controller.h"
+
+namespace omb {
+
+enum class Direction { down, up, right, left };
+
+/// The blinking marker: the four quarters of its sprite, at the corners of the area that its scale covers.
+struct GUI_selector : Instance {
+    static const ObjectType type;
+
+    void onDraw(Game& /*game*/) override {}
+    void onDrawGui(Game& game) override;
+};
+
+/// Gives the focus to a button. Nothing happens without a button or without a gamepad.
+void GUI_padGUI_set(Game& game, Handle<gui_button> element);
+/// Lets the gamepad reach every button there is, and starts it on this one.
+void focusAmongAllButtons(Game& game, Handle<gui_button> element);
+
+/// A frame of the gamepad. A focus that is gone, hidden or under a popup moves to the nearest button that can
+/// be pressed.
+void GUI_padGUI_update(Game& game, const ButtonList& list);
+/// The same, but the gamepad leaves the buttons alone while it paints.
+void GUI_padGUI_update_editor(Game& game, const ButtonList& list);
+
+/// Moves the focus to the nearest button that way, preferring one in line with it. False when there is none.
+bool GUI_padGUI_locateNext(Game& game, Direction direction, const ButtonList& list);
+
+ButtonList GUI_padGUI_getAllButtonInstances(const Game& game);
+void GUI_padGUI_selectorSet(GUI_selector& marker, Rect area);
+
+}  // namespace omb

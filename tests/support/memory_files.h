@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/platform.h"
+
+namespace omb {
+
+/// A working directory in memory, in front of the installed files.
+class MemoryFiles : public Files {
+public:
+    explicit MemoryFiles(Files& installed) : installed_(installed) {}
+
+    std::map<std::string, std::string, std::less<>> written;
+    /// Makes every change fail, as a full disk does.
+    bool readOnly = false;
+
+    std::optional<std::string> read(std::string_view name) override {
+        const auto found = written.find(name);
+        return found == written.end() ? installed_.read(name) : found->second;
+    }
+    bool exists(std::string_view name) override { return written.contains(name) || isInstalled(name); }
+    bool isInstalled(std::string_view name) override { return installed_.isInstalled(name); }
+
+    bool write(std::string_view name, std::string_view content) override {
+        if (readOnly || !isContainedName(name)) return false;
+        written[std::string{name}] = content;
+        return true;
+    }
+    bool rename(std::string_view from, std::string_view to) override {
+        if (!written.contains(from) || !write(to, *read(from))) return false;
+        remove(from);
+        return true;
+    }
+    void remove(std::string_view name) override {
+        if (!readOnly) written.erase(std::string{name});
+    }
+
+private:
+    Files& installed_;
+};
+
+}  // namespace omb

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "core/game.h"
+#include "drive/machine.h"
+
+namespace omb {
+
+/// The whole game on a machine, a frame at a time. The drive tool and the tests both work through it.
+class Harness {
+public:
+    explicit Harness(Options options) : machine(std::move(options)) {}
+
+    Machine machine;
+    std::uint64_t seed = 0;
+    bool gamepad = false;
+
+    /// Starts the game and enters its first room. Called again, it is a new run of the program on the same
+    /// machine, after the last one was killed.
+    void start();
+
+    Game& game() { return *game_; }
+    Globals& globals() { return game_->globals; }
+
+    void step(int frames = 1);
+    /// Enters the room at once.
+    void enter(RoomId room);
+    /// Waits until every request under way has ended, so that the next frame gets its event.
+    void waitForWeb() { machine.network.waitUntilIdle(); }
+
+private:
+    std::unique_ptr<Game> game_;
+};
+
+}  // namespace omb
