@@ -1,0 +1,29 @@
+#include <CLI/App.hpp>
+#include <CLI/Config.hpp>
+#include <CLI/Formatter.hpp>
+#include <iostream>
+#include <random>
+
+#include "app/app.h"
+#include "assets/pictures.h"
+#include "platform/desktop.h"
+#include "platform/disk_files.h"
+
+int main(int argc, char** argv) {
+    using namespace omb;
+
+    CLI::App commandLine{"Ombrevale: a small knight runs through a valley at dusk.", "ombrevale"};
+    try {
+        Desktop desktop{parseOptions(commandLine, argc, argv), installedDirectory(), font_default};
+        Game game{desktop.platform()};
+        game.random.seed(std::random_device{}());
+        desktop.reportGamepad(game.input);
+        startGame(game);
+        desktop.run(game);
+    } catch (const CLI::ParseError& error) {
+        return commandLine.exit(error);
+    } catch (const std::exception& error) {
+        std::cerr << "ombrevale: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
