@@ -96,10 +96,8 @@ void Canvas::sprite(const Sprite* sprite, double frame, Vec2 position, const Spr
          style.color, static_cast<float>(std::clamp(style.alpha, 0.0, 1.0)), style.blend});
 }
 
-void Canvas::spritePart(const Sprite* sprite, double frame, Box part, Vec2 position) {
-    if (!sprite) return;
-    add({cornersOf({position.x, position.y, 1.0 * part.width(), 1.0 * part.height()}),
-         sourceOf(frameOf(*sprite, frame), part), sprite->image});
+void Canvas::spritePart(const Sprite* sprite, double frame, Box part, Rect area) {
+    if (sprite) add({cornersOf(area), sourceOf(frameOf(*sprite, frame), part), sprite->image});
 }
 
 void Canvas::tiled(const Sprite* sprite, Vec2 corner) {

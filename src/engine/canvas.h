@@ -41,8 +41,8 @@ public:
 
     /// The frame number may be fractional, and wraps round.
     void sprite(const Sprite* sprite, double frame, Vec2 position, const SpriteStyle& style = {});
-    /// The part `part` of a frame, with its top-left corner at `position`.
-    void spritePart(const Sprite* sprite, double frame, Box part, Vec2 position);
+    /// The part `part` of a frame, stretched over `area`.
+    void spritePart(const Sprite* sprite, double frame, Box part, Rect area);
     /// Fills every view with the picture, repeated in both directions from `corner`.
     void tiled(const Sprite* sprite, Vec2 corner);
     void rectangle(Rect area, Color color, double alpha = 1);

@@ -13,6 +13,24 @@ constexpr std::pair<PadButton, Direction> dPad[] = {{PadButton::down, Direction:
                                                     {PadButton::right, Direction::right},
                                                     {PadButton::left, Direction::left}};
 
+/// Along one axis: the pixels `from` to `to` of the marker's picture, and where they are drawn.
+struct Slice {
+    int from = 0;
+    int to = 0;
+    double start = 0;
+    double length = 0;
+};
+
+/// The corners keep their size, and the two pixels between them stretch.
+std::array<Slice, 3> markerSlices(double position, int size, double scale) {
+    const int corner = size / 2 - 1;
+    const double start = position - markerOverhang;
+    const double middle = size * scale + 2 * (markerOverhang - corner);
+    return {{{0, corner, start, 1.0 * corner},
+             {corner, size - corner, start + corner, middle},
+             {size - corner, size, start + corner + middle, 1.0 * corner}}};
+}
+
 bool liesBeyond(Vec2 point, Vec2 from, Direction direction) {
     switch (direction) {
         case Direction::down: return point.y > from.y;
@@ -72,16 +90,11 @@ void update(Game& game, const ButtonList& list, bool mayPress) {
 const ObjectType GUI_selector::type = defineType<GUI_selector>("GUI_selector", nullptr, &spr_selector);
 
 void GUI_selector::onDrawGui(Game& game) {
-    const int width = sprite()->width / 2;
-    const int height = sprite()->height / 2;
-    const Vec2 near = position() - Vec2{markerOverhang, markerOverhang};
-    const Vec2 far{x() + sprite()->width * scale().x + markerOverhang - width,
-                   y() + sprite()->height * scale().y + markerOverhang - height};
-    for (const int row : {0, 1}) {
-        for (const int column : {0, 1}) {
-            game.canvas.spritePart(sprite(), frame,
-                                   {column * width, row * height, (column + 1) * width, (row + 1) * height},
-                                   {column == 0 ? near.x : far.x, row == 0 ? near.y : far.y});
+    const auto columns = markerSlices(x(), sprite()->width, scale().x);
+    for (const Slice& row : markerSlices(y(), sprite()->height, scale().y)) {
+        for (const Slice& column : columns) {
+            game.canvas.spritePart(sprite(), frame, {column.from, row.from, column.to, row.to},
+                                   {column.start, row.start, column.length, row.length});
         }
     }
 }

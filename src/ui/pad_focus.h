@@ -8,7 +8,7 @@ namespace omb {
 
 enum class Direction { down, up, right, left };
 
-/// The blinking marker: the four quarters of its sprite, at the corners of the area that its scale covers.
+/// The blinking marker: a rim round the area that its scaled sprite would cover.
 struct GUI_selector : Instance {
     static const ObjectType type;
 
