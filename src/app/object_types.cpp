@@ -6,6 +6,7 @@
 #include "ui/indicators.h"
 #include "ui/pad_focus.h"
 #include "ui/popup.h"
+#include "ui/rich_label.h"
 
 namespace omb {
 namespace {
@@ -19,6 +20,7 @@ constexpr const ObjectType* types[] = {
     &gui_color::type, &gui_button::type, &gui_buttonHoldable::type, &gui_buttonDrag_DEPRECATED::type,
     &gui_progressBar::type, &gui_tokenCounter::type, &gui_tabsAdv::type, &gui_fxHaloPulse::type,
     &gui_particlesFx::type, &gui_popup::type, &gui_popupYesNo::type, &GUI_selector::type,
+    &gui_labelSpecial::type,
 
     // gameplay
 
