@@ -4,6 +4,8 @@
 # Usage: real_window.sh CMAKE BUILD_DIRECTORY
 set -eu
 
+export LSAN_OPTIONS="suppressions=$(realpath "$(dirname "$0")")/leaks.supp"
+
 scratch=$(mktemp -d)
 server=
 game=
