@@ -2,7 +2,11 @@
 
 #include "app/start_up.h"
 #include "assets/pictures.h"
+#include "ui/menus/end_screen.h"
 #include "ui/menus/main_menu.h"
+#include "ui/menus/play_menu.h"
+#include "ui/menus/settings.h"
+#include "ui/menus/tutorial.h"
 
 namespace omb {
 namespace {
@@ -31,10 +35,10 @@ constexpr RoomRow rooms[] = {
     {rm_facebook, nullptr, &bck_night},
 
     {rm_mainMenu, &con_mainMenu::type, &bck_menu},
-    {rm_settings, nullptr, &bck_settings},
-    {rm_playMenu, nullptr, &bck_menu},
-    {rm_tutorial, nullptr},
-    {rm_end, nullptr, &bck_end},
+    {rm_settings, &con_settings::type, &bck_settings},
+    {rm_playMenu, &con_playMenu::type, &bck_menu},
+    {rm_tutorial, &con_tutorial::type},
+    {rm_end, &con_end::type, &bck_end},
 
     {rm_levelSelection, nullptr},
     {rm_mainGame, nullptr},
