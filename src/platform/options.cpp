@@ -12,8 +12,12 @@
 namespace omb {
 namespace {
 
+#if defined(_WIN32) || defined(__APPLE__)
 /// The game knows its desktop build by this name.
 constexpr std::string_view realSystem = "steam";
+#else
+constexpr std::string_view realSystem = "linux";
+#endif
 constexpr std::string_view defaultSettingsFile = "settings.json";
 
 [[noreturn]] void rejectSettings(const std::filesystem::path& file, std::string_view reason) {
