@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/shader_passes.h"
+#include "shop/panels.h"
 #include "ui/effects.h"
 #include "ui/indicators.h"
 #include "ui/pad_focus.h"
@@ -29,6 +30,7 @@ constexpr const ObjectType* types[] = {
     // editor
 
     // shop
+    &gui_shopPannel::type, &gui_shopPannelSpecialVideoAd::type,
 };
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include "app/start_up.h"
 #include "assets/pictures.h"
+#include "shop/chests_screen.h"
+#include "shop/daily_bonus_screen.h"
+#include "shop/exchange_screen.h"
+#include "shop/shop_screen.h"
 #include "ui/menus/end_screen.h"
 #include "ui/menus/main_menu.h"
 #include "ui/menus/play_menu.h"
@@ -49,10 +53,10 @@ constexpr RoomRow rooms[] = {
 
     {rm_levelSelectionShare, nullptr, &bck_night},
 
-    {rm_shop, nullptr, &bck_shop},
-    {rm_extract, nullptr, &bck_exchange},
-    {rm_videoGacha, nullptr, &bck_treasury},
-    {rm_dailyBonus, nullptr, &bck_treasury},
+    {rm_shop, &con_shop::type, &bck_shop},
+    {rm_extract, &con_extract::type, &bck_exchange},
+    {rm_videoGacha, &con_videoGacha::type, &bck_treasury},
+    {rm_dailyBonus, &con_dailyBonus::type, &bck_dailyBonus},
 };
 
 }  // namespace

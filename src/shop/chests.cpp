@@ -33,7 +33,8 @@ constexpr Vec2 gemsTextOffset{28, -18};
 constexpr Color badgeTextShadow = rgb(205, 217, 211);
 
 gui_button& createWatchButton(Game& game, Vec2 panel, const Sprite* picture) {
-    gui_button& button = createMainButton(game, panel, picture, LOCALE_getStringByCode(game, "Text20"), {-14, -1});
+    gui_button& button =
+        createMainButton(game, panel, picture, LOCALE_getStringByCode(game, "Text20"), {-14, -1});
     button.t_halign = HAlign::left;
     return button;
 }

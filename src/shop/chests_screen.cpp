@@ -77,8 +77,9 @@ void CON_videoGacha_CREATE(Game& game, con_videoGacha& con) {
     con.addNoteLabel(game);
 
     for (int chest = 0; chest < chestCount; ++chest) {
-        con.panelList.push_back(GUI_createGachaPanel(game, panelPositions[chest], chestPicture(chest),
-                                                     chest == 0 ? ChestState::watchable : ChestState::locked));
+        con.panelList.push_back(
+            GUI_createGachaPanel(game, panelPositions[chest], chestPicture(chest),
+                                 chest == 0 ? ChestState::watchable : ChestState::locked));
     }
     focusAmongAllButtons(game, con.panelList.front().buttonWatch);
 }

@@ -22,9 +22,11 @@ using enum Prize::Kind;
 
 /// Each picture shows its amount, so the two change together.
 constexpr Gift gifts[giftDays] = {
-    {{coin, 10}, &spr_gift1}, {{coin, 15}, &spr_gift2}, {{gem, 1}, &spr_gift3}, {{coin, 25}, &spr_gift4}, {{level, 1}, &spr_gift5},
-    {{coin, 30}, &spr_gift6}, {{coin, 40}, &spr_gift7}, {{gem, 2}, &spr_gift8}, {{coin, 60}, &spr_gift9}, {{level, 2}, &spr_gift10},
-    {{coin, 75}, &spr_gift11}, {{coin, 100}, &spr_gift12}, {{gem, 3}, &spr_gift13}, {{coin, 200}, &spr_gift14}, {{level, 3}, &spr_gift15},
+    {{coin, 10}, &spr_gift1},  {{coin, 15}, &spr_gift2},   {{gem, 1}, &spr_gift3},
+    {{coin, 25}, &spr_gift4},  {{level, 1}, &spr_gift5},   {{coin, 30}, &spr_gift6},
+    {{coin, 40}, &spr_gift7},  {{gem, 2}, &spr_gift8},     {{coin, 60}, &spr_gift9},
+    {{level, 2}, &spr_gift10}, {{coin, 75}, &spr_gift11},  {{coin, 100}, &spr_gift12},
+    {{gem, 3}, &spr_gift13},   {{coin, 200}, &spr_gift14}, {{level, 3}, &spr_gift15},
 };
 
 enum GiftFrame { toComeFrame, todayFrame, pastFrame };
@@ -85,7 +87,7 @@ void CON_dailyBonus_CREATE(Game& game, con_dailyBonus& con) {
     layOutGifts(game, today);
 
     gui_button& marker =
-        con.addButton(game, {"btn_marker", giftPosition(today) - guiMargins(game), buttonDepth}, &spr_giftMarker);
+        con.addButton(game, {"btn_marker", giftPosition(today), buttonDepth}, &spr_giftMarker);
     marker.animated = true;
     marker.animSpeed = markerSpeed;
     con.giftMarker = marker;

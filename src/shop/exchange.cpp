@@ -13,9 +13,12 @@ namespace {
 using G = Globals;
 
 constexpr ExchangeOffer offers[exchangeCount] = {
-    {&G::exchange_1_price, &G::exchange_1_gems, &G::exchange_1_timeSpan, &G::game_MC_exchange_A_time, &G::game_MC_exchange_A_done},
-    {&G::exchange_2_price, &G::exchange_2_gems, &G::exchange_2_timeSpan, &G::game_MC_exchange_B_time, &G::game_MC_exchange_B_done},
-    {&G::exchange_3_price, &G::exchange_3_gems, &G::exchange_3_timeSpan, &G::game_MC_exchange_C_time, &G::game_MC_exchange_C_done},
+    {&G::exchange_1_price, &G::exchange_1_gems, &G::exchange_1_timeSpan, &G::game_MC_exchange_A_time,
+     &G::game_MC_exchange_A_done},
+    {&G::exchange_2_price, &G::exchange_2_gems, &G::exchange_2_timeSpan, &G::game_MC_exchange_B_time,
+     &G::game_MC_exchange_B_done},
+    {&G::exchange_3_price, &G::exchange_3_gems, &G::exchange_3_timeSpan, &G::game_MC_exchange_C_time,
+     &G::game_MC_exchange_C_done},
 };
 
 constexpr Vec2 starsPosition{12, 32};

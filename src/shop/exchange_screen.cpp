@@ -23,7 +23,8 @@ ExchangePanel GUI_createExchangePanel(Game& game, Vec2 position, Amount gems, Am
         .charIdle = createWidget<gui_gfx>(game, miner),
         .charWorking = createWidget<gui_gfx>(game, miner),
         .buttonBuy = createMainButton(game, position, &spr_btn_buy, numberText(price), {2, -1}),
-        .buttonGet = createMainButton(game, position, &spr_btn_collect, LOCALE_getStringByCode(game, "Text4"), {0, -1}),
+        .buttonGet = createMainButton(game, position, &spr_btn_collect, LOCALE_getStringByCode(game, "Text4"),
+                                      {0, -1}),
         .buttonTime = createMainButton(game, position, &spr_btn_timeLeft, "", {2, -1}),
         .buttonInfo = createInfoButton(game, position),
     };
@@ -68,7 +69,8 @@ void CON_extract_CREATE(Game& game, con_extract& con) {
     Handle<gui_button> firstFocus;
     for (int index = 0; index < exchangeCount; ++index) {
         const ExchangeOffer& offer = exchangeOffer(index);
-        con.panelList.push_back(GUI_createExchangePanel(game, panelPositions[index], g.*offer.gems, g.*offer.price));
+        con.panelList.push_back(
+            GUI_createExchangePanel(game, panelPositions[index], g.*offer.gems, g.*offer.price));
         gui_button& shown = GUI_updateExchangePanels(game, con.panelList.back(), index);
         if (!firstFocus) firstFocus = shown;
     }

@@ -135,8 +135,9 @@ void gui_shopPannelSpecialVideoAd::onStep(Game& game) {
 void gui_shopPannelSpecialVideoAd::onDrawGui(Game& game) {
     gui_shopPannel::onDrawGui(game);
     if (t_coinAmount.empty()) return;
-    game.canvas.text("+" + t_coinAmount, position() + amountOffset,
-                     {.font = tca_font, .color = tca_color, .hAlign = HAlign::right, .vAlign = VAlign::middle});
+    game.canvas.text(
+        "+" + t_coinAmount, position() + amountOffset,
+        {.font = tca_font, .color = tca_color, .hAlign = HAlign::right, .vAlign = VAlign::middle});
 }
 
 gui_shopPannel& createCoinPanel(Game& game, Vec2 designPosition, const CoinItem& item, Amount price) {

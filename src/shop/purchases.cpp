@@ -1,5 +1,6 @@
 #include "shop/purchases.h"
 
+#include "core/game.h"
 #include "core/save_files.h"
 #include "core/sound.h"
 #include "gameplay/bursts.h"

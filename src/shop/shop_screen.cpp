@@ -58,7 +58,8 @@ void followTabBar(Game& game, con_shop& con) {
     gui_tabsAdv& bar = *con.tabObj;
     const auto moveOn = [&](PadButton shoulder, int step) {
         const int next = bar.state + step;
-        if (game.globals.game_popupOn || !game.input.pressed(shoulder) || next < 0 || next > bar.tabCount) return;
+        if (game.globals.game_popupOn || !game.input.pressed(shoulder) || next < 0 || next > bar.tabCount)
+            return;
         bar.state = next;
         bar.justClicked = true;
     };

@@ -3,6 +3,7 @@
 #include "core/sound.h"
 #include "gameplay/bursts.h"
 #include "ui/pad_focus.h"
+#include "ui/rich_label.h"
 
 namespace omb {
 namespace {
@@ -29,7 +30,12 @@ void Stall::tendStall(Game& game, RoomId backRoom) {
 }
 
 void Stall::addNoteLabel(Game& game) {
-    (void)game;
+    auto& label = add<gui_labelSpecial>(game, {"", {120, 90}});
+    label.text.clear();
+    label.t_maxW = 190;
+    label.t_hAlign = HAlign::centre;
+    label.shadowColor = rgb(0, 12, 21);
+    label.visible = false;
 }
 
 gui_button& createMainButton(Game& game, Vec2 panel, const Sprite* picture, std::string caption,
