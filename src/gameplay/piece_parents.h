@@ -18,6 +18,11 @@ inline Vec2 centreOf(const Instance& piece) {
     return piece.position() + Vec2{cellSize / 2.0, cellSize / 2.0};
 }
 
+/// The nearest edge of a cell.
+inline double onGrid(double coordinate) {
+    return 1.0 * cellSize * roundPixel(coordinate / cellSize);
+}
+
 struct par_start : Instance {
     static const ObjectType type;
 };

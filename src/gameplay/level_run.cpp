@@ -1,0 +1,15 @@
+#include "gameplay/level_run.h"
+
+#include "core/game.h"
+
+namespace omb {
+
+const ObjectType LevelRun::type = defineType<LevelRun>("par_levelRun", &Controller::type);
+
+LevelRun& levelRun(Game& game) {
+    LevelRun* run = game.globals.CONTROLLER->as<LevelRun>();
+    if (!run) throw std::logic_error("no level is being played");
+    return *run;
+}
+
+}  // namespace omb
