@@ -11,7 +11,7 @@
 #include "gameplay/level_run.h"
 #include "gameplay/piece_parents.h"
 #include "ui/indicators.h"
-#include "ui/widgets.h"
+#include "ui/picture.h"
 
 namespace omb {
 namespace {
@@ -80,7 +80,7 @@ void GAME_mc_kill(Game& game) {
     Globals& g = game.globals;
     if (!g.game_MC_isAlive || g.game_isLevelFinished) return;
     g.game_MC_lifePointsNow = 0;
-    if (gui_tokenCounter* hearts = levelRun(game).tokenHolder.get()) hearts->tokenNow = 0;
+    if (gui_tokenCounter* hearts = levelRun(game).tokenHolder.get()) hearts->tokenNum_now = 0;
     g.game_MC_isAlive = g.game_MC_isInvulnerable = false;
 
     MC& knight = *g.game_MC_obj;

@@ -1,6 +1,7 @@
 #include "gameplay/level.h"
 
 #include "core/game.h"
+#include "gameplay/bursts.h"
 #include "gameplay/debris.h"
 #include "gameplay/enemies.h"
 #include "gameplay/knight.h"
@@ -69,6 +70,13 @@ constexpr auto frameOrder = std::to_array<Rule>({
 });
 
 }  // namespace
+
+const ObjectType BareLevel::type = defineType<BareLevel>("con_bareLevel", &LevelRun::type);
+
+void BareLevel::step(Game& game) {
+    PS_partSys_Control(game);
+    updateLevel(game);
+}
 
 void setUpLevel(Game& game, LevelRun& run) {
     Globals& g = game.globals;

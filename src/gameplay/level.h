@@ -1,5 +1,4 @@
-// A level apart from its screen. To play one without: create a `LevelRun` in a room of the map's size, load
-// the map, call `setUpLevel`, and then `updateLevel` once a frame, before the pieces' own steps.
+// A level apart from its screen.
 #pragma once
 
 #include "gameplay/level_run.h"
@@ -10,5 +9,14 @@ namespace omb {
 void setUpLevel(Game& game, LevelRun& run);
 /// One frame of every rule, in the order on which the levels are built. Nothing once the level is finished.
 void updateLevel(Game& game);
+
+/// Runs a level with no screen, for tools. Create it in an empty room of the map's size, before the pieces,
+/// so that its step comes before theirs; then load the map, call `setUpLevel`, and run frames.
+struct BareLevel : LevelRun {
+    static const ObjectType type;
+
+    void create(Game& /*game*/) override {}
+    void step(Game& game) override;
+};
 
 }  // namespace omb

@@ -4,7 +4,7 @@
 
 namespace omb {
 
-const ObjectType LevelRun::type = defineType<LevelRun>("par_levelRun", &Controller::type);
+const ObjectType LevelRun::type{"par_levelRun"};
 
 LevelRun& levelRun(Game& game) {
     LevelRun* run = game.globals.CONTROLLER->as<LevelRun>();

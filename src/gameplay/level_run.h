@@ -9,8 +9,7 @@ namespace omb {
 
 struct gui_tokenCounter;
 
-/// What the rules keep of one run of a level. The game room's controller is one of these; a tool that wants
-/// no screen creates a plain one.
+/// What the rules keep of one run of a level. The game room's controller is one of these.
 struct LevelRun : Controller {
     static const ObjectType type;
     enum Alarm { gameOverAlarm = 1, levelCompleteAlarm, voteAlarm };
