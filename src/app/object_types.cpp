@@ -2,6 +2,12 @@
 
 #include "core/game.h"
 #include "core/shader_passes.h"
+#include "gameplay/debris.h"
+#include "gameplay/halos.h"
+#include "gameplay/knight.h"
+#include "gameplay/pieces.h"
+#include "gameplay/save_mode.h"
+#include "gameplay/scene.h"
 #include "shop/panels.h"
 #include "ui/effects.h"
 #include "ui/indicators.h"
@@ -14,29 +20,89 @@ namespace {
 
 constexpr const ObjectType* types[] = {
     // core
-    &empty, &uti_shaderController::type,
+    &empty,
+    &uti_shaderController::type,
 
     // ui
-    &par_gui::type, &gui_label::type, &gui_gfx::type, &gui_gfxTimed::type, &gui_gfxBackground::type,
-    &gui_color::type, &gui_button::type, &gui_buttonHoldable::type, &gui_buttonDrag_DEPRECATED::type,
-    &gui_progressBar::type, &gui_tokenCounter::type, &gui_tabsAdv::type, &gui_fxHaloPulse::type,
-    &gui_particlesFx::type, &gui_popup::type, &gui_popupYesNo::type, &GUI_selector::type,
+    &par_gui::type,
+    &gui_label::type,
+    &gui_gfx::type,
+    &gui_gfxTimed::type,
+    &gui_gfxBackground::type,
+    &gui_color::type,
+    &gui_button::type,
+    &gui_buttonHoldable::type,
+    &gui_buttonDrag_DEPRECATED::type,
+    &gui_progressBar::type,
+    &gui_tokenCounter::type,
+    &gui_tabsAdv::type,
+    &gui_fxHaloPulse::type,
+    &gui_particlesFx::type,
+    &gui_popup::type,
+    &gui_popupYesNo::type,
+    &GUI_selector::type,
     &gui_labelSpecial::type,
 
-    // gameplay
+    // gameplay, besides the pieces
+    &par_start::type,
+    &par_block::type,
+    &par_collectable::type,
+    &par_key::type,
+    &par_door::type,
+    &par_chest::type,
+    &par_jumper::type,
+    &par_jumper_down,
+    &par_jumper_right,
+    &par_jumper_left,
+    &par_bridge::type,
+    &par_crate::type,
+    &par_weight::type,
+    &par_gravPiece::type,
+    &par_torchPlace::type,
+    &par_trap::type,
+    &par_trapVertical::type,
+    &par_trapHorizontal::type,
+    &par_trapFire::type,
+    &par_trapFire_left,
+    &par_trapFire_right,
+    &par_trapFireShot::type,
+    &par_trapJar_poison::type,
+    &par_trapJar_explosive::type,
+    &par_enemy::type,
+    &par_enemyWalking,
+    &par_enemyFlying,
+    &par_enemyFlyingFast::type,
+    &par_enemyHeavy,
+    &par_enemyBlackKnight,
+    &par_halo::type,
+    &par_haloLava::type,
+    &haloTorch,
+    &haloLava,
+    &haloLavaRight,
+    &haloLavaLeft,
+    &MC::type,
+    &MC_collider::type,
+    &MC_spinner::type,
+    &par_oneShotAnim::type,
+    &MC_sweat,
+    &par_particle::type,
+    &uti_backgroundController::type,
+    &uti_levelController::type,
 
     // online
 
     // editor
 
     // shop
-    &gui_shopPannel::type, &gui_shopPannelSpecialVideoAd::type,
+    &gui_shopPannel::type,
+    &gui_shopPannelSpecialVideoAd::type,
 };
 
 }  // namespace
 
 void addObjectTypes(Game& game) {
     game.objectTypes.assign(std::begin(types), std::end(types));
+    for (const Piece& piece : allPieces()) game.objectTypes.push_back(&piece.type);
 }
 
 }  // namespace omb

@@ -2,6 +2,10 @@
 
 #include "app/start_up.h"
 #include "assets/pictures.h"
+#include "gameplay/level_names.h"
+#include "gameplay/level_selection.h"
+#include "gameplay/main_game/main_game.h"
+#include "gameplay/save_mode.h"
 #include "shop/chests_screen.h"
 #include "shop/daily_bonus_screen.h"
 #include "shop/exchange_screen.h"
@@ -44,8 +48,8 @@ constexpr RoomRow rooms[] = {
     {rm_tutorial, &con_tutorial::type},
     {rm_end, &con_end::type, &bck_end},
 
-    {rm_levelSelection, nullptr},
-    {rm_mainGame, nullptr},
+    {rm_levelSelection, &con_levelSelection::type},
+    {rm_mainGame, &con_mainGame::type},
 
     {rm_editor, nullptr},
     {rm_editorPhone, nullptr},
@@ -71,6 +75,12 @@ void addRooms(Game& game) {
                       .populate = [&row](Game& entered) {
                           if (row.controller) entered.world.create(*row.controller);
                       }});
+    }
+    for (int level = 1; level <= game.globals.game_levelsTotal; ++level) {
+        game.addRoom({.name = GAME_getLevelString(game, level),
+                      .size = designArea,
+                      .screen = oneView(),
+                      .populate = populateDesignedRoom});
     }
 }
 

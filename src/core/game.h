@@ -15,6 +15,8 @@ namespace omb {
 struct Callbacks {
     /// A question was answered; the text is the identifier of the answer.
     std::function<void(Game&, std::string_view)> popupAnswer;
+    /// A shared level was finished with a new best, which the level service is to hear of.
+    std::function<void(Game&)> sharedLevelFinished;
 };
 
 /// One running game. Nothing of it lives anywhere else, so a process can run as many as it likes.

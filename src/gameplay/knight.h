@@ -1,5 +1,5 @@
-// The knight is an invisible body, on which every rule works, and the pictures that follow it. His state is in
-// the globals `game_MC_...`. A level without a start has no knight, and every rule allows for that.
+// The knight is an invisible body, on which every rule works, and the pictures that follow it. His state is
+// in the globals `game_MC_...`. A level without a start has no knight, and every rule allows for that.
 #pragma once
 
 #include <vector>

@@ -24,6 +24,11 @@ bool isBuiltInLevel(const Game& game) {
     return !game.globals.testMode && !game.globals.sharedLevelMode;
 }
 
+void clearLevelModes(Game& game) {
+    Globals& g = game.globals;
+    g.saveMode = g.sharedLevelMode = g.testMode = g.editor_isTestingLevel = false;
+}
+
 std::string currentMapFile(const Game& game) {
     const Globals& g = game.globals;
     if (g.testMode) return g.editor_testLevelName;

@@ -16,6 +16,9 @@ std::string levelMapFile(const Game& game, int level);
 
 /// Neither a test play nor a shared level.
 bool isBuiltInLevel(const Game& game);
+/// Ends the save mode, a shared level and a test play. Whoever clears `testMode` does it through this, since
+/// a test play that is left half on pays no coins.
+void clearLevelModes(Game& game);
 /// The map that the game room plays, by the mode and `lvlSel_currentLvl`.
 std::string currentMapFile(const Game& game);
 

@@ -44,7 +44,8 @@ void GAME_dyn_trapLavaHalos_create(Game& game) {
         trap.setFrameSpeed(lavaFrameSpeed);
         addGlow(game, haloLava, trap);
     }
-    for (Instance& plank : game.world.each(pieceNamed("metal_plankRight"))) addGlow(game, haloLavaRight, plank);
+    for (Instance& plank : game.world.each(pieceNamed("metal_plankRight")))
+        addGlow(game, haloLavaRight, plank);
     for (Instance& plank : game.world.each(pieceNamed("metal_plankLeft"))) addGlow(game, haloLavaLeft, plank);
 }
 

@@ -1,6 +1,7 @@
 #include "support/player.h"
 
 #include "core/save_keys.h"
+#include "gameplay/level_names.h"
 #include "ui/pad_focus.h"
 #include "ui/popup.h"
 
@@ -70,6 +71,11 @@ void Player::restart() {
 void Player::open(RoomId room) {
     enter(room);
     step();
+}
+
+void Player::playLevel(int level, const Grid& grid) {
+    files.written[levelMapFile(game(), level)] = mapOf(grid);
+    enterLevel(level);
 }
 
 void Player::pointAt(Vec2 position, Pointer pointer) {

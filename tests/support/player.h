@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "drive/harness.h"
+#include "support/grid.h"
 #include "support/memory_files.h"
 #include "ui/button.h"
 
@@ -45,6 +46,10 @@ public:
     /// Starts the program again, and waits a frame for the first screen.
     void restart();
     void open(RoomId room);
+
+    /// These end before the level's first frame. The first makes the grid that built-in level's map.
+    void playLevel(int level, const Grid& grid);
+    void playTest(const Grid& grid) { enterTestPlay(mapOf(grid)); }
 
     /// At a position on the GUI layer.
     void pointAt(Vec2 position, Pointer pointer = Pointer::first);

@@ -147,6 +147,20 @@ json goTo(Commands& tool, Words& words) {
     return {};
 }
 
+json level(Commands& tool, Words& words) {
+    const std::string name{words.rest()};
+    if (name.find_first_not_of("0123456789") == std::string::npos) {
+        tool.harness.enterLevel(words.number<int>());
+    } else if (std::ifstream file{name, std::ios::binary}) {
+        tool.harness.enterTestPlay(std::string{std::istreambuf_iterator<char>{file}, {}});
+    } else if (const auto map = tool.harness.game().platform.files.read(name)) {
+        tool.harness.enterTestPlay(*map);
+    } else {
+        throw std::runtime_error("cannot read " + name);
+    }
+    return {};
+}
+
 json list(Commands& tool, Words& words) {
     return listInstances(tool.harness.game(), words.word());
 }
@@ -173,7 +187,7 @@ json shot(Commands& tool, Words& words) {
 constexpr std::pair<std::string_view, json (*)(Commands&, Words&)> commands[] = {
     {"step", step}, {"key", key},     {"touch", touch}, {"pad", pad},   {"dialog", dialog},
     {"web", web},   {"clock", clock}, {"seed", seed},   {"get", get},   {"set", set},
-    {"goto", goTo}, {"list", list},   {"log", log},     {"shot", shot},
+    {"goto", goTo}, {"list", list},   {"log", log},     {"shot", shot}, {"level", level},
 };
 
 json carryOut(Commands& tool, Words words) {

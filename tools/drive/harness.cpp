@@ -1,6 +1,8 @@
 #include "drive/harness.h"
 
 #include "app/app.h"
+#include "gameplay/level_names.h"
+#include "gameplay/scene.h"
 
 namespace omb {
 
@@ -21,6 +23,29 @@ void Harness::step(int frames) {
 
 void Harness::enter(RoomId room) {
     game_->goTo(room);
+    // This may be the way out of a level, which the level does not see.
+    GAME_atmosfericFx_delete(*game_);
+    game_->enterRequestedRoom();
+}
+
+void Harness::enterLevel(int level) {
+    if (level < 1 || level > globals().game_levelsTotal) throw std::runtime_error("there is no such level");
+    clearLevelModes(*game_);
+    globals().lvlSel_currentLvl = globals().game_lastPlayed = level;
+    enterCurrentMap();
+}
+
+void Harness::enterTestPlay(std::string_view map) {
+    if (!game_->platform.files.write(globals().editor_testLevelName, map)) {
+        throw std::runtime_error("cannot write the map");
+    }
+    clearLevelModes(*game_);
+    globals().testMode = globals().editor_isTestingLevel = true;
+    enterCurrentMap();
+}
+
+void Harness::enterCurrentMap() {
+    if (!enterGameRoom(*game_, currentMapFile(*game_))) throw std::runtime_error("the map cannot be read");
     game_->enterRequestedRoom();
 }
 

@@ -27,10 +27,16 @@ public:
     void step(int frames = 1);
     /// Enters the room at once.
     void enter(RoomId room);
+    /// Enters a built-in level at once, or a test play of a map with that text. They throw when the map
+    /// cannot be read.
+    void enterLevel(int level);
+    void enterTestPlay(std::string_view map);
     /// Waits until every request under way has ended, so that the next frame gets its event.
     void waitForWeb() { machine.network.waitUntilIdle(); }
 
 private:
+    void enterCurrentMap();
+
     std::unique_ptr<Game> game_;
 };
 

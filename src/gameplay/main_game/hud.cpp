@@ -12,10 +12,8 @@ namespace omb {
 namespace {
 
 constexpr std::pair<std::string_view, Amount Globals::*> liveLabels[] = {
-    {"lb_coins", &Globals::game_MC_collectables},
-    {"lab_pauseCoins", &Globals::game_MC_collectablesAll},
-    {"lab_coins2", &Globals::game_MC_collectablesAll},
-    {"lab_pauseGems", &Globals::game_MC_gemsAll},
+    {"lb_coins", &Globals::game_MC_collectables},      {"lab_pauseCoins", &Globals::game_MC_collectablesAll},
+    {"lab_coins2", &Globals::game_MC_collectablesAll}, {"lab_pauseGems", &Globals::game_MC_gemsAll},
     {"lab_gems", &Globals::game_MC_gemsAll},
 };
 
@@ -48,7 +46,8 @@ void addCounters(Game& game, con_mainGame& con) {
     const Globals& g = game.globals;
     addHearts(game, con);
     con.addPicture(game, {"gfx_coins", {2, 0}, Depth::hud}, &spr_iconCoin).shadow = true;
-    con.guiObjList.emplace_back(createAmount(game, {"lb_coins", {17, 7}, Depth::hud}, g.game_MC_collectables));
+    con.guiObjList.emplace_back(
+        createAmount(game, {"lb_coins", {17, 7}, Depth::hud}, g.game_MC_collectables));
     con.addPicture(game, {"gfx_coinsTotal", {45, 1}, Depth::hud}, &spr_iconCoinTotal).shadow = true;
     con.guiObjList.emplace_back(
         createAmount(game, {"lb_coinsTotal", {62, 7}, Depth::hud}, g.game_MC_collectablesAll, coinColor));
@@ -67,8 +66,8 @@ void addPauseMenu(Game& game, con_mainGame& con) {
     con.pauseBackground = createOverlay(game, spr_auxCol_black);
     con.guiObjList.emplace_back(con.pauseBackground);
     con.pauseBack = con.addBackButton(game, Depth::backButton);
-    con.pauseLabel =
-        con.addPicture(game, {"gfx", {57, 36}, Depth::pauseTitle}, LOCALE_getSpriteByName(game, spr_pauseLabel));
+    con.pauseLabel = con.addPicture(game, {"gfx", {57, 36}, Depth::pauseTitle},
+                                    LOCALE_getSpriteByName(game, spr_pauseLabel));
     if (!isBuiltInLevel(game)) {
         con.pauseVoteBtn =
             addWordButton(game, con, {"btn_voteLevel", {61, 109}, Depth::pauseButton}, spr_btn_voteLevel);

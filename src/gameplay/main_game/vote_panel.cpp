@@ -78,7 +78,8 @@ void CON_mainGame_ALARM_3(Game& game, con_mainGame& con) {
     addText(game, con, "lb_label", {121, 51}, "Text2");
     con.voteThanks = addText(game, con, "lb_voteThanks", {119, 93}, "Text3");
     if (game.globals.game_isLevelFinished) {
-        con.voteBackBtn = addButton(game, con, {"btn_pauseVoteBack", {217, 3}, Depth::backButton}, &spr_btn_back);
+        con.voteBackBtn =
+            addButton(game, con, {"btn_pauseVoteBack", {217, 3}, Depth::backButton}, &spr_btn_back);
     }
     showAnswerState(game, con);
 }
