@@ -8,6 +8,11 @@
 #include "gameplay/pieces.h"
 #include "gameplay/save_mode.h"
 #include "gameplay/scene.h"
+#include "online/account_link.h"
+#include "online/file_loaders.h"
+#include "online/friend_message.h"
+#include "online/house_adverts.h"
+#include "online/remote_parameters.h"
 #include "shop/panels.h"
 #include "ui/effects.h"
 #include "ui/indicators.h"
@@ -90,6 +95,14 @@ constexpr const ObjectType* types[] = {
     &uti_levelController::type,
 
     // online
+    &uti_gameCenterController::type,
+    &uti_remoteGameParameters::type,
+    &uti_bannerInterstitial::type,
+    &uti_bannerCorner::type,
+    &uti_facebook_share::type,
+    &uti_facebook_friendMessage::type,
+    &uti_imgFileLoader::type,
+    &uti_textFileLoader::type,
 
     // editor
 

@@ -1,5 +1,6 @@
 #include "app/popup_answers.h"
 
+#include "online/account_link.h"
 #include "ui/menus/main_menu.h"
 
 namespace omb {
@@ -13,6 +14,7 @@ struct Answer {
 constexpr Answer answers[] = {
     {"rateYes", GUI_callBack_rateYes},
     {"endGameYes", GUI_callBack_endGame},
+    {"gameCenter", loginOnRequest},
 };
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include "gameplay/level_selection.h"
 #include "gameplay/main_game/main_game.h"
 #include "gameplay/save_mode.h"
+#include "online/advert_rooms.h"
+#include "online/download_step.h"
+#include "online/facebook_screen.h"
 #include "shop/chests_screen.h"
 #include "shop/daily_bonus_screen.h"
 #include "shop/exchange_screen.h"
@@ -37,10 +40,10 @@ struct RoomRow {
 
 constexpr RoomRow rooms[] = {
     {rm_ini, &con_ini::type},
-    {rm_netDataGet, nullptr, &bck_night},
-    {rm_interstitial, nullptr, &bck_night},
-    {rm_bannerExternal, nullptr, &bck_night},
-    {rm_facebook, nullptr, &bck_night},
+    {rm_netDataGet, &con_netDataGet::type, &bck_night},
+    {rm_interstitial, &con_interstitial::type, &bck_night},
+    {rm_bannerExternal, &con_bannerExternal::type, &bck_night},
+    {rm_facebook, &con_facebook::type, &bck_night},
 
     {rm_mainMenu, &con_mainMenu::type, &bck_menu},
     {rm_settings, &con_settings::type, &bck_settings},

@@ -4,6 +4,8 @@
 #include "core/save_files.h"
 #include "online/adverts.h"
 #include "online/analytics.h"
+#include "online/facebook.h"
+#include "online/remote_parameters.h"
 
 namespace omb {
 namespace {
@@ -11,16 +13,19 @@ namespace {
 void CON_ini_CREATE(Game& game) {
     globalParams(game);
     globalParams_game(game);
+    startRemoteParameters(game);
     globalParams_thirdParty(game);
+    game.globals.fb_permissions = FACEBOOK_preparePermissions();
 
     ANALYTICS_ini(game);
+    FACEBOOK_ini(game);
     ADS_videoBanner_ini(game);
     ADS_regularBanner_initialize(game);
     ADS_regularBanner_create(game);
     ADS_regularBanner_hide(game);
 
     loadOrCreateSaves(game);
-    game.goTo(rm_mainMenu);
+    game.goTo(rm_netDataGet);
 }
 
 }  // namespace

@@ -8,12 +8,13 @@
 
 namespace omb {
 
-/// Runs a loader for each entry of its lists, one after another, and goes on to the interstitial. The game has
-/// nothing to download, so the lists are empty and the room is never seen.
+/// Runs a loader for each entry of its lists, one after another, and goes on to the interstitial. The game
+/// has nothing to download, so the lists are empty and the room is never seen.
 struct con_netDataGet : Controller {
     static const ObjectType type;
 
-    /// An entry is a list file, an address, a target folder, and "img" for pictures or anything else for texts.
+    /// An entry is a list file, an address, a target folder, and "img" for pictures or anything else for
+    /// texts.
     std::vector<std::string> fileListFiles_list;
     std::vector<std::string> sourceUrl_list;
     std::vector<std::string> destinyFolder_list;

@@ -4,8 +4,8 @@
 
 namespace omb {
 
-/// Logs in to Facebook, gets leave to publish, and posts that a level was finished. When that takes too long it
-/// says so, but goes on trying until the player leaves.
+/// Logs in to Facebook, gets leave to publish, and posts that a level was finished. When that takes too long
+/// it says so, but goes on trying until the player leaves.
 struct con_facebook : Controller {
     static const ObjectType type;
 

@@ -64,11 +64,13 @@ Facebook::Parameters FacebookWidget::feedPost() const {
 void FacebookWidget::drawBox(Canvas& canvas, Vec2 corner) const {
     if (useBackground) {
         const Vec2 stretch{back_w / spr_auxCol_white.width, back_h / spr_auxCol_white.height};
-        canvas.sprite(&spr_auxCol_white, 0, corner, {.scale = stretch, .color = back_color, .alpha = back_opacity});
+        canvas.sprite(&spr_auxCol_white, 0, corner,
+                      {.scale = stretch, .color = back_color, .alpha = back_opacity});
     }
-    drawShadowed(canvas, label_text, corner + Vec2{back_w, back_h} / 2 + Vec2{label_offsetX, label_offsetY},
-                 {.font = label_font, .color = label_color, .hAlign = label_halign, .vAlign = label_valign},
-                 {label_shadow, label_shadowColor, label_shadowAlpha, label_shadowOffsetX, label_shadowOffsetY});
+    drawShadowed(
+        canvas, label_text, corner + Vec2{back_w, back_h} / 2 + Vec2{label_offsetX, label_offsetY},
+        {.font = label_font, .color = label_color, .hAlign = label_halign, .vAlign = label_valign},
+        {label_shadow, label_shadowColor, label_shadowAlpha, label_shadowOffsetX, label_shadowOffsetY});
 }
 
 const ObjectType uti_facebook_share::type = defineType<uti_facebook_share>("uti_facebook_share");

@@ -77,7 +77,8 @@ void uti_bannerInterstitial::onCreate(Game& game) {
 void uti_bannerInterstitial::onWeb(Game& game, const WebEvent& event) {
     if (event.id != banner_inter) return;
     Globals& g = game.globals;
-    takeSwitch(game, event, g.bannerInterstitial_enabled, g.bannerInterstitial_img, g.bannerInterstitial_link);
+    takeSwitch(game, event, g.bannerInterstitial_enabled, g.bannerInterstitial_img,
+               g.bannerInterstitial_link);
     ++maxTriesCount;
     banner_inter_resp = true;
 }

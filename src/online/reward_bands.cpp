@@ -36,7 +36,7 @@ void SHARED_checkReward(Game& game, double score) {
     g.game_rewardScorePre = score;
     g.game_MC_collectablesAll += band->coins;
     openMessageWithText(game, LOCALE_getStringByCode(game, "Text15") + "#" + numberText(band->coins) + "#" +
-                           LOCALE_getStringByCode(game, "Text16"));
+                                  LOCALE_getStringByCode(game, "Text16"));
     JSON_ini_write(game);
     JSON_ini_fechaUpdateEnLocal(game);
 }
