@@ -37,7 +37,7 @@ Für die Level anderer Spieler musst du angemeldet sein. Jetzt anmelden?
 Ein Level zu überspringen kostet ein Juwel, und du hast keins mehr.
 
 #Text15,
-Deine Level bringen dir
+Deine Level bringen
 
 #Text16,
 Münzen!

@@ -37,7 +37,7 @@ Il faut être connecté pour jouer aux niveaux des autres joueurs. Se connecter 
 Passer un niveau coûte une gemme, et il ne vous en reste aucune.
 
 #Text15,
-Vos niveaux rapportent
+Vos niveaux gagnent
 
 #Text16,
 pièces !

@@ -15,8 +15,7 @@ void openBuiltInLevels(Game& game, con_playMenu& /*con*/) {
 }
 
 void openSharedLevels(Game& game, con_playMenu& /*con*/) {
-    const auto& link = game.globals.gameCenterController;
-    if (!link || link->playerid.empty()) {
+    if (playerId(game).empty()) {
         openQuestion(game, "Text13", "gameCenter");
     } else {
         game.goTo(rm_levelSelectionShare);
