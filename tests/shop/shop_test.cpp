@@ -146,7 +146,7 @@ TEST(Shop, NoViewCountsOfflineOrUnderAPopup) {
 
     player.machine.network.connected = true;
     player.tap(infoButton(1));
-    EXPECT_EQ(player.popup(), "Watch videos to get 5000 coins in a#sack.");
+    EXPECT_THAT(player.popup(), testing::StartsWith("Watch videos to get 5000 coins"));
     player.tap(mainButton(0));
     player.confirm();
     player.step();

@@ -48,7 +48,7 @@ Amount amountOn(const gui_label& label) {
 void CON_mainGame_ALARM_1(Game& game, con_mainGame& con) {
     const Globals& g = game.globals;
     openPanel(game, con, spr_overlayGameOver, Sound::gameOver);
-    addWallet(game, con, {"gfx", "lab_coins2", "gfx_gem", "lab_gems"});
+    addPanelWallet(game, con, {"gfx", "lab_coins2", "gfx_gem", "lab_gems"});
     addTitle(game, con, 23, spr_gameoverLabel);
     con.okBtn = addWordButton(game, con, {"btn_ok", {61, 81}, Depth::panelButton}, spr_btn_retry);
     addWordButton(game, con, {"btn_shop", {124, 81}, Depth::panelButton}, spr_btn_shopSmall);

@@ -74,7 +74,7 @@ void addPauseMenu(Game& game, con_mainGame& con) {
     }
     addWordButton(game, con, {"btn_pauseRetry", {61, 84}, Depth::pauseButton}, spr_btn_retry);
     addWordButton(game, con, {"btn_pauseShop", {124, 84}, Depth::pauseButton}, spr_btn_shopSmall);
-    addWallet(game, con, {"gfx_pauseCoin", "lab_pauseCoins", "gfx_pauseGem", "lab_pauseGems"}).t_color =
+    addPanelWallet(game, con, {"gfx_pauseCoin", "lab_pauseCoins", "gfx_pauseGem", "lab_pauseGems"}).t_color =
         coinColor;
 
     con.pauseObjList = addedSince(con, first);

@@ -7,7 +7,6 @@ namespace omb {
 namespace {
 
 constexpr double overlayOpacity = 0.85;
-constexpr Color gemColor = rgb(30, 255, 255);
 
 }  // namespace
 
@@ -20,16 +19,15 @@ gui_gfx& createOverlay(Game& game, const Sprite& picture) {
     return overlay;
 }
 
-gui_label& addWallet(Game& game, Controller& con, const WalletTags& tags) {
-    const Globals& g = game.globals;
-    con.addPicture(game, {tags.coinIcon, {2, 1}, Depth::wallet}, &spr_iconCoinTotal);
-    gui_label& coins = createAmount(game, {tags.coins, {17, 2}, Depth::wallet}, g.game_MC_collectablesAll);
-    con.guiObjList.emplace_back(coins);
-    con.addPicture(game, {tags.gemIcon, {60, 1}, Depth::wallet}, &spr_iconGem);
-    gui_label& gems = createAmount(game, {tags.gems, {71, 2}, Depth::wallet}, g.game_MC_gemsAll, gemColor);
-    con.guiObjList.emplace_back(gems);
-    coins.t_vAlign = gems.t_vAlign = VAlign::top;
-    return coins;
+gui_label& addPanelWallet(Game& game, Controller& con, const WalletTags& tags) {
+    constexpr WalletLayout usual;
+    const Wallet wallet = addWallet(game, con,
+                                    {{tags.coinIcon, usual.coinIcon.position, Depth::wallet},
+                                     {tags.coins, {17, 2}, Depth::wallet},
+                                     {tags.gemIcon, usual.gemIcon.position, Depth::wallet},
+                                     {tags.gems, usual.gems.position, Depth::wallet}});
+    wallet.coins->t_color = colors::white;
+    return *wallet.coins;
 }
 
 gui_button& addWordButton(Game& game, Controller& con, const Placement& placement, std::string_view picture) {

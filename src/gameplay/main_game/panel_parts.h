@@ -1,7 +1,7 @@
 // What the pause menu and the three panels are all made of.
 #pragma once
 
-#include "ui/controller.h"
+#include "ui/wallet.h"
 
 namespace omb {
 
@@ -18,8 +18,6 @@ inline constexpr int rewardButton = -250;
 inline constexpr int voteButton = -300;
 }  // namespace Depth
 
-inline constexpr Color coinColor = rgb(255, 160, 64);
-
 /// The class tags under which a panel shows the player's coins and gems.
 struct WalletTags {
     std::string_view coinIcon;
@@ -31,7 +29,7 @@ struct WalletTags {
 /// Dims the level with a picture of one colour. It is in no list.
 gui_gfx& createOverlay(Game& game, const Sprite& picture);
 /// Returns the label of the coins.
-gui_label& addWallet(Game& game, Controller& con, const WalletTags& tags);
+gui_label& addPanelWallet(Game& game, Controller& con, const WalletTags& tags);
 gui_button& addWordButton(Game& game, Controller& con, const Placement& placement, std::string_view picture);
 /// A number that starts at its position, and is in no list.
 gui_label& createAmount(Game& game, const Placement& placement, Amount amount, Color color = colors::white);
