@@ -44,15 +44,6 @@ std::optional<SaveValue> decodeValue(std::string_view field) {
     return std::nullopt;
 }
 
-void setAside(Game& game, const std::string& file) {
-    Files& files = game.platform.files;
-    std::string name = file + ".damaged";
-    for (int copy = 2; files.exists(name); ++copy) name = fmt::format("{}.damaged{}", file, copy);
-    const bool kept = files.rename(file, name);
-    debugLog(game,
-             fmt::format("SAVE: {} is damaged, and {} kept as {}", file, kept ? "is" : "could not be", name));
-}
-
 }  // namespace
 
 std::string encodeSaveMap(const SaveMap& map) {
@@ -79,6 +70,15 @@ std::optional<SaveMap> decodeSaveMap(std::string_view bytes) {
         if (const auto value = decodeValue(*field)) map.emplace(*key, *value);
     }
     return map;
+}
+
+void setAside(Game& game, const std::string& file) {
+    Files& files = game.platform.files;
+    std::string name = file + ".damaged";
+    for (int copy = 2; files.exists(name); ++copy) name = fmt::format("{}.damaged{}", file, copy);
+    const bool kept = files.rename(file, name);
+    debugLog(game,
+             fmt::format("SAVE: {} is damaged, and {} kept as {}", file, kept ? "is" : "could not be", name));
 }
 
 std::optional<SaveMap> loadSaveMap(Game& game, const std::string& file) {

@@ -19,6 +19,8 @@ using SaveMap = std::map<std::string, SaveValue, std::less<>>;
 std::string encodeSaveMap(const SaveMap& map);
 std::optional<SaveMap> decodeSaveMap(std::string_view bytes);
 
+/// Keeps a damaged file under another name, out of the way of the next write.
+void setAside(Game& game, const std::string& file);
 /// Nothing when the file is missing. A damaged one is kept under another name, and so is missing from then
 /// on.
 std::optional<SaveMap> loadSaveMap(Game& game, const std::string& file);

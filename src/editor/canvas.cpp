@@ -30,6 +30,10 @@ Size canvasSize(Game& game) {
     return {room.width - game.globals.editor_layout_w, room.height};
 }
 
+Box pixelUnder(Vec2 point) {
+    return pixelAt({std::floor(point.x), std::floor(point.y)});
+}
+
 Vec2 cellAt(const Game& game, Vec2 point) {
     const Vec2 inCells = (point - canvasOrigin(game)) / cellSize;
     return canvasOrigin(game) + Vec2{std::floor(inCells.x), std::floor(inCells.y)} * cellSize;
@@ -44,7 +48,7 @@ std::vector<Instance*> placedPieces(Game& game) {
 }
 
 std::vector<Instance*> placedPiecesAt(Game& game, Vec2 point, std::size_t most) {
-    const Box pixel = pixelAt({std::floor(point.x), std::floor(point.y)});
+    const Box pixel = pixelUnder(point);
     // A piece that bobs may have risen clear of the point.
     const Box withAbove{pixel.left, pixel.top - cellSize, pixel.right, pixel.bottom};
 

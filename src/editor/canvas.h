@@ -17,6 +17,8 @@ inline constexpr int pickupLayer = -13;
 /// Where the canvas starts in the room.
 Vec2 canvasOrigin(const Game& game);
 Size canvasSize(Game& game);
+/// Unlike `pixelAt` it never rounds up, so that the pixel is in the same cell as the point.
+Box pixelUnder(Vec2 point);
 /// The top-left corner of the cell in which a point of the room lies.
 Vec2 cellAt(const Game& game, Vec2 point);
 

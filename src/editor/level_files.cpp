@@ -10,6 +10,7 @@
 #include "engine/text.h"
 #include "gameplay/pieces.h"
 #include "gameplay/tile_edges.h"
+#include "ui/popup.h"
 
 namespace omb {
 namespace {
@@ -37,6 +38,12 @@ std::vector<MapPiece> EDITOR_mapParseToFile(Game& game) {
         pieces.push_back({&piece->objectType(), restingPlace(*piece) - canvasOrigin(game)});
     }
     return pieces;
+}
+
+bool EDITOR_mapSave(Game& game, std::string_view file) {
+    const bool saved = EDITOR_mapSaveSilent(game, file);
+    if (saved) openError(game, "edit10");
+    return saved;
 }
 
 bool EDITOR_mapSaveSilent(Game& game, std::string_view file) {

@@ -13,7 +13,8 @@ namespace omb {
 /// The placed pieces as a map lists them: in creation order, at rest, and measured from the canvas's origin.
 std::vector<MapPiece> EDITOR_mapParseToFile(Game& game);
 
-/// These state the size of the whole canvas.
+/// These state the size of the whole canvas. The first tells the player of its success too.
+bool EDITOR_mapSave(Game& game, std::string_view file);
 bool EDITOR_mapSaveSilent(Game& game, std::string_view file);
 /// These state the size that the pieces need, and at least that of the screen.
 bool EDITOR_mapSaveSilentPhone(Game& game, std::string_view file);

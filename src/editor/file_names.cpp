@@ -1,0 +1,56 @@
+#include "editor/file_names.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/game.h"
+#include "core/locale.h"
+#include "editor/level_files.h"
+#include "gameplay/level_names.h"
+
+namespace omb {
+namespace {
+
+/// Some file systems take "A" and "a" for one name.
+bool isSameName(std::string_view a, std::string_view b) {
+    return std::ranges::equal(
+        a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+/// These are kept free even while there is no such file.
+bool isReserved(const Game& game, std::string_view name) {
+    const Globals& g = game.globals;
+    std::vector<std::string> reserved{g.json_iniFile, g.json_videoAds, g.json_flagFile, g.json_maps,
+                                      g.ini_iniFile,  "settings.json", "player.id"};
+    for (const std::string_view language : languages) reserved.push_back(fmt::format("locale_{}.hrl", language));
+    for (int level = 1; level <= g.game_levelsTotal; ++level) reserved.push_back(levelMapFile(game, level));
+    return std::ranges::any_of(reserved, [&](const std::string& each) { return isSameName(each, name); });
+}
+
+bool isEditorsOwn(const Globals& g, std::string_view name) {
+    return isSameName(name, g.editor_testLevelName) || isSameName(name, g.editor_toShareLevelName);
+}
+
+}  // namespace
+
+bool isSafeLevelFile(Game& game, std::string_view file) {
+    Files& files = game.platform.files;
+    // A folder of that name would be in a file's way just as well.
+    const std::string_view first = file.substr(0, file.find('/'));
+    if (!isContainedName(file) || isReserved(game, first) || files.isInstalled(file)) return false;
+    if (first != file && isEditorsOwn(game.globals, first)) return false;
+    // The settings may go by any name.
+    return file.ends_with(mapExtension) || !files.exists(file) || isMapFile(game, file);
+}
+
+std::string safeLevelFile(Game& game, std::string_view file) {
+    std::string name{file};
+    std::ranges::replace_if(
+        name, [](unsigned char letter) { return letter == '/' || letter == '\\' || letter < ' '; }, '_');
+    if (!isSafeLevelFile(game, name) || isEditorsOwn(game.globals, name)) name.insert(0, "_");
+    return name;
+}
+
+}  // namespace omb
