@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/shader_passes.h"
+#include "editor/pad_control.h"
 #include "gameplay/debris.h"
 #include "gameplay/halos.h"
 #include "gameplay/knight.h"
@@ -105,6 +106,8 @@ constexpr const ObjectType* types[] = {
     &uti_textFileLoader::type,
 
     // editor
+    &editorEraser,
+    &editorPointer::type,
 
     // shop
     &gui_shopPannel::type,

@@ -1,5 +1,6 @@
 #include "app/popup_answers.h"
 
+#include "editor/touch_editor.h"
 #include "online/account_link.h"
 #include "ui/menus/main_menu.h"
 
@@ -15,6 +16,7 @@ constexpr Answer answers[] = {
     {"rateYes", GUI_callBack_rateYes},
     {"endGameYes", GUI_callBack_endGame},
     {"gameCenter", loginOnRequest},
+    {"shareLevel", EDITOR_shareLevel},
 };
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include "app/start_up.h"
 #include "assets/pictures.h"
+#include "editor/pc_editor.h"
+#include "editor/resizer.h"
+#include "editor/touch_editor.h"
 #include "gameplay/level_names.h"
 #include "gameplay/level_selection.h"
 #include "gameplay/main_game/main_game.h"
@@ -24,6 +27,8 @@ namespace {
 
 constexpr Size designArea{240, 160};
 constexpr Size defaultPort{960, 640};
+/// The panel, and a canvas of 720 by 480.
+constexpr Size firstEditorRoom{784, 480};
 
 Screen oneView() {
     return {.views = {View{.visible = true, .area = areaOf(designArea), .port = areaOf(defaultPort)}},
@@ -54,9 +59,9 @@ constexpr RoomRow rooms[] = {
     {rm_levelSelection, &con_levelSelection::type},
     {rm_mainGame, &con_mainGame::type},
 
-    {rm_editor, nullptr},
-    {rm_editorPhone, nullptr},
-    {rm_resizer, nullptr},
+    {rm_editor, &con_editor::type, &bck_editor, firstEditorRoom, editorViews},
+    {rm_editorPhone, &con_editorPhone::type, &bck_editor, firstEditorRoom, editorViews},
+    {rm_resizer, &con_resizer::type},
 
     {rm_levelSelectionShare, nullptr, &bck_night},
 

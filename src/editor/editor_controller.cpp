@@ -60,7 +60,9 @@ bool reloadWorkingFile(Game& game) {
     Globals& g = game.globals;
     const bool fromTestPlay = g.game_prevRoom == "mainGame" && g.editor_isTestingLevel;
     const bool fromMenu = g.game_prevRoom == "playMenu";
-    if (g.editor_isResized && !fromTestPlay && !fromMenu) return false;
+    // Only an editor may ask for an empty canvas, which will take the working file's place.
+    const bool askedFor = g.editor_isResized && (g.game_prevRoom == "editor" || !g.fileNameToLoad.empty());
+    if (askedFor && !fromTestPlay && !fromMenu) return false;
 
     const std::string& file = g.editor_testLevelName;
     if (!isMapFile(game, file)) {

@@ -24,7 +24,8 @@ bool isReserved(const Game& game, std::string_view name) {
     const Globals& g = game.globals;
     std::vector<std::string> reserved{g.json_iniFile, g.json_videoAds, g.json_flagFile, g.json_maps,
                                       g.ini_iniFile,  "settings.json", "player.id"};
-    for (const std::string_view language : languages) reserved.push_back(fmt::format("locale_{}.hrl", language));
+    for (const std::string_view language : languages)
+        reserved.push_back(fmt::format("locale_{}.hrl", language));
     for (int level = 1; level <= g.game_levelsTotal; ++level) reserved.push_back(levelMapFile(game, level));
     return std::ranges::any_of(reserved, [&](const std::string& each) { return isSameName(each, name); });
 }

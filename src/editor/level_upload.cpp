@@ -51,8 +51,8 @@ void EDITOR_shareLevelUploadFile(Game& game, LevelUpload& upload, std::string_vi
         return;
     }
     const std::string name{file.substr(0, file.size() - mapExtension.size())};
-    upload.share_sent =
-        JSON_sendData(game, "share", {{"p", account}, {"n", name}, {"r", EDITOR_mapShareToUpload(game, "\n")}});
+    upload.share_sent = JSON_sendData(
+        game, "share", {{"p", account}, {"n", name}, {"r", EDITOR_mapShareToUpload(game, "\n")}});
     upload.waitNotice = openMessage(game, "edit19");
     upload.waitNotice->btn_close->visible = false;
 }

@@ -4,7 +4,8 @@
 
 namespace omb {
 
-/// Sizes the editor room to `fileNameToLoad`, or with none to `editorSize_w` by `editorSize_h`, and enters it.
+/// Sizes the editor room to `fileNameToLoad`, or with none to `editorSize_w` by `editorSize_h`, and enters
+/// it.
 struct con_resizer : Controller {
     static const ObjectType type;
 

@@ -8,11 +8,6 @@ namespace {
 constexpr double blinkSpeed = 0.25;
 constexpr double markerOverhang = 2;
 
-constexpr std::pair<PadButton, Direction> dPad[] = {{PadButton::down, Direction::down},
-                                                    {PadButton::up, Direction::up},
-                                                    {PadButton::right, Direction::right},
-                                                    {PadButton::left, Direction::left}};
-
 /// Along one axis: the pixels `from` to `to` of the marker's picture, and where they are drawn.
 struct Slice {
     int from = 0;

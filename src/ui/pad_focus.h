@@ -8,6 +8,11 @@ namespace omb {
 
 enum class Direction { down, up, right, left };
 
+inline constexpr std::pair<PadButton, Direction> dPad[] = {{PadButton::down, Direction::down},
+                                                           {PadButton::up, Direction::up},
+                                                           {PadButton::right, Direction::right},
+                                                           {PadButton::left, Direction::left}};
+
 /// The blinking marker: a rim round the area that its scaled sprite would cover.
 struct GUI_selector : Instance {
     static const ObjectType type;
