@@ -19,7 +19,7 @@ struct ScrollArrow {
 };
 
 constexpr ScrollArrow scrollArrows[] = {
-    {{"btn_dirUp", {21, 74}}, &spr_editor_up, Direction::up},
+    {{"btn_dirUp", {21, 73}}, &spr_editor_up, Direction::up},
     {{"btn_dirRight", {41, 82}}, &spr_editor_right, Direction::right},
     {{"btn_dirDown", {21, 91}}, &spr_editor_down, Direction::down},
     {{"btn_dirLeft", {1, 82}}, &spr_editor_left, Direction::left},
