@@ -5,8 +5,10 @@
 #include "core/locale.h"
 #include "core/save_files.h"
 #include "shop/purchases.h"
+#include "shop/reward_clock.h"
 #include "shop/shopper.h"
 #include "shop/suggested_offer.h"
+#include "shop/video_payment.h"
 
 namespace omb {
 namespace {
@@ -118,6 +120,16 @@ TEST(Shop, EachVideoItemIsGrantedOnTheViewThatReachesItsTarget) {
         player.restart();
         EXPECT_EQ(belongings(player), after);
     }
+}
+
+TEST(Shop, ACompletionOrAnEffectWorksWithoutTheScreen) {
+    Player player{Save{.coins = 3000}};
+    SHOP_purchaseSoft_done_C3(player.game());
+    SHOP_purchase_effect_8(player.game());
+    TIMEREW_getReward(player.game());
+    player.restart();
+    EXPECT_THAT(belongings(player), ElementsAre(250, 20, 0, 3, 2, 1));
+    EXPECT_TRUE(player.globals().itemBuyed_amulet_3);
 }
 
 TEST(Shop, ThePressAfterAGrantOrPastALoweredTargetOnlyStartsAgain) {
