@@ -39,6 +39,26 @@ TEST(SignedRequest, AnotherOrderOrSaltIsRefused) {
     EXPECT_EQ(player.popup(), "error3");
 }
 
+TEST(SignedRequest, OtherPlayersFinishesAndVotesEarnTheAuthorCoins) {
+    StandInServer server;
+    Player author{onlineAt(server)};
+    settle(author);
+    server->service.addLevel("Attic", "", accountId(author.game()));
+    for (int count = 0; count < 2; ++count) {
+        Player visitor{onlineAt(server)};
+        settle(visitor);
+        Message message{{"p", accountId(visitor.game())}, {"m", "L1"}};
+        JSON_sendData(visitor.game(), "finished", message);
+        message.emplace_back("v", "yes");
+        JSON_sendData(visitor.game(), "vote", message);
+        visitor.waitForWeb();
+    }
+    author.restart();
+    settle(author);
+    EXPECT_EQ(author.globals().gameCenterController->rewardScore, 12);
+    EXPECT_EQ(author.globals().game_MC_collectablesAll, 20);
+}
+
 /// A server with much to give: a backup, a reward, new prices and an advert.
 void stock(const StandInServer& server) {
     server->site.parameters = R"({"offerDiscount":50})";
