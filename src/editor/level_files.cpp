@@ -71,7 +71,7 @@ bool isMapFile(Game& game, std::string_view file) {
 
 void EDITOR_mapLoad(Game& game, std::string_view file) {
     for (const auto& [type, position] : readMapPieces(game, file)) {
-        game.world.create(*type, canvasOrigin(game) + position).depth = EDITOR_setTileDepth(*type);
+        placePiece(game, *type, canvasOrigin(game) + position);
     }
     joinTileEdges(game, game.globals.editor_layout_w);
 }
