@@ -96,8 +96,7 @@ void GAME_levelVote(Game& game, std::string_view vote) {
         return;
     }
     JSON_maps_add(game, id, JSON_maps_getScore(game, id), "1");
-    const auto& link = game.globals.gameCenterController;
-    JSON_sendData(game, "vote", {{"p", link ? link->harlID : ""}, {"m", id}, {"v", std::string{vote}}});
+    JSON_sendData(game, "vote", {{"p", accountId(game)}, {"m", id}, {"v", std::string{vote}}});
 }
 
 }  // namespace omb

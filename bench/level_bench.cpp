@@ -1,0 +1,57 @@
+#include <benchmark/benchmark.h>
+
+#include "bench_game.h"
+#include "gameplay/map_file.h"
+#include "gameplay/pieces.h"
+
+namespace omb {
+namespace {
+
+/// A hall that fills the view, with the knight on its floor and a lane above him for each thing that moves.
+/// Walls and backdrops out of sight make up the number.
+std::string levelOf(int stillCount) {
+    constexpr int columns = 15;
+    constexpr std::string_view lanes[] = {"enemyWalking", "enemyFlying", "trapHorizontal", "coin", "MCstart"};
+    std::vector<MapPiece> pieces;
+    const auto put = [&](std::string_view name, int column, int row) {
+        pieces.push_back({&pieceNamed(name), {1.0 * cellSize * column, 1.0 * cellSize * row}});
+    };
+    for (int row = 0; row < 2 * std::ssize(lanes); ++row) {
+        for (int column = 0; column < columns; ++column) {
+            put(row % 2 == 1 || column % (columns - 1) == 0 ? "stone_plain" : "stone_bk_wall", column, row);
+        }
+    }
+    for (int index = 0; std::ssize(pieces) < stillCount; ++index) {
+        pieces.push_back(
+            {&pieceNamed(index % 2 == 0 ? "rock_plain" : "rock_bk_wall"), cellOutOfSight(index)});
+    }
+    const Size size{4000, roundPixel(pieces.back().position.y) + cellSize};
+    for (int lane = 0; lane < std::ssize(lanes); ++lane) {
+        for (int column = 2; column < columns - 1; column += 4) put(lanes[lane], column, 2 * lane);
+    }
+    return mapText(size, pieces);
+}
+
+void levelFrame(benchmark::State& state) {
+    BenchGame bench;
+    bench.enterTestPlay(levelOf(static_cast<int>(state.range())));
+    bench.game().input.set(Key::right, true);
+    bench.step(seconds(5));
+    for (auto _ : state) bench.step();
+    if (!bench.globals().game_MC_isMoving || !bench.globals().game_MC_isAlive) {
+        state.SkipWithError("the knight is not running");
+    }
+}
+BENCHMARK(levelFrame)->Arg(few)->Arg(many)->Unit(benchmark::kMicrosecond);
+
+/// With the clearing away of the level before, as in a retry.
+void levelLoad(benchmark::State& state) {
+    BenchGame bench;
+    const std::string map = levelOf(static_cast<int>(state.range()));
+    bench.enterTestPlay(map);
+    for (auto _ : state) bench.enterTestPlay(map);
+}
+BENCHMARK(levelLoad)->Arg(few)->Arg(many / 10)->Arg(many)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace omb

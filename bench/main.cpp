@@ -1,0 +1,60 @@
+// Runs the benchmarks, and fails when a large room costs more than it may.
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+struct Limit {
+    const char* large;
+    const char* small;
+    double ratio;
+};
+
+// Ten times the pieces may take somewhat over ten times as long to load, since they outgrow the caches.
+constexpr Limit limits[] = {
+    {"engineFrame/100000", "engineFrame/1000", 1.5},
+    {"levelFrame/100000", "levelFrame/1000", 1.5},
+    {"levelLoad/10000", "levelLoad/1000", 25},
+    {"levelLoad/100000", "levelLoad/10000", 25},
+};
+
+/// Keeps each benchmark's quickest repetition, which is the one that other programs disturbed least.
+struct Judge : benchmark::ConsoleReporter {
+    std::map<std::string, double> quickest;
+    bool passed = true;
+
+    Judge() : ConsoleReporter(OO_None) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration) continue;
+            const auto allocations = run.counters.find("allocations");
+            if (run.error_occurred || (allocations != run.counters.end() && allocations->second > 0)) {
+                passed = false;
+            }
+            double& time = quickest.try_emplace(run.benchmark_name(), run.GetAdjustedCPUTime()).first->second;
+            time = std::min(time, run.GetAdjustedCPUTime());
+        }
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    Judge judge;
+    benchmark::RunSpecifiedBenchmarks(&judge);
+
+    for (const auto& [large, small, limit] : limits) {
+        if (!judge.quickest.contains(large) || !judge.quickest.contains(small)) continue;
+        const double ratio = judge.quickest[large] / judge.quickest[small];
+        fmt::print("{} costs {:.2f} times {}; the limit is {}\n", large, ratio, small, limit);
+        if (ratio > limit) judge.passed = false;
+    }
+    fmt::print("{}\n", judge.passed ? "passed" : "FAILED");
+    return judge.passed ? 0 : 1;
+}

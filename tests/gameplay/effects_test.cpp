@@ -1,0 +1,78 @@
+#include "gameplay/bursts.h"
+#include "gameplay/debris.h"
+#include "gameplay/halos.h"
+#include "gameplay/playing.h"
+#include "gameplay/scene.h"
+
+namespace omb {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Bursts, TheSweepReleasesOnlyTheSpent) {
+    Player player;
+    Game& game = player.game();
+    const ParticleSystemId lasting = PS_smokePoison(game, {});
+    const ParticleSystemId brief = PS_attackSpecial1(game, {});
+    player.step(25);
+    PS_partSys_Control(game);
+    EXPECT_THAT(game.globals.partSys_list, ElementsAre(lasting));
+    EXPECT_FALSE(game.particles.find(brief));
+}
+
+TEST(Debris, HangsDuringAPauseAndIsAllGoneInTheEnd) {
+    Player player;
+    player.playTest({"........", "........", "@..#....", "####...."});
+    PSC_ps_mcDieGore(player.game(), {40, 24});
+    PSC_ps_woodChipsCrate(player.game(), {100, 8}, 7, 30);
+    EXPECT_EQ(countOf<par_particle>(player), 24);
+
+    player.tap("btn_pause");
+    const Vec2 held = first<par_particle>(player).position();
+    player.step(10);
+    EXPECT_EQ(first<par_particle>(player).position(), held);
+    player.tap("btn_pause");
+    player.step(seconds(4));
+    EXPECT_EQ(countOf<par_particle>(player), 0);
+    EXPECT_TRUE(player.globals().particlesCustomList.empty());
+}
+
+TEST(Lights, LavaGlowsWaverOutOfStepOnTopOfTheirRow) {
+    Player player;
+    player.playTest({"t..@", "~~~)"});
+    EXPECT_EQ(first<par_halo>(player).position(), (Vec2{8, 8}));
+    std::vector<double> phases;
+    for (const auto& glow : player.game().world.each<par_haloLava>()) phases.push_back(glow.t);
+    EXPECT_THAT(phases, ElementsAre(0, 0.5, 1, 1.5));
+
+    player.step(7);
+    const par_haloLava& glow = first<par_haloLava>(player);
+    EXPECT_DOUBLE_EQ(glow.y() + cellSize * glow.scale().y, 16);
+    EXPECT_NEAR(glow.scale().y, 1 - 0.5 * std::cos(7 * 0.15), 1e-9);
+}
+
+TEST(Scene, EachWorldHasItsBackgroundAndMusicAndOnlyTheFirstItsRain) {
+    const std::tuple<int, const Sprite*, std::string> worlds[] = {
+        {20, &bck_wood, "woodMusic"}, {21, &bck_cave, "caveMusic"}, {60, &bck_castle, "castleMusic"}};
+    Player player;
+    player.takeLog("music");
+    for (const auto& [level, background, music] : worlds) {
+        player.playLevel(level, easyLevel());
+        EXPECT_EQ(player.globals().lvl_background->bck, background);
+        EXPECT_THAT(player.takeLog("music"), ElementsAre(music));
+        EXPECT_EQ(player.game().particles.systems().size(), level == 20 ? 1 : 0);
+    }
+    player.playTest(easyLevel());
+    EXPECT_EQ(player.globals().lvl_background->bck, &bck_workshop);
+}
+
+TEST(Scene, TheViewFollowsHimAndTheBackgroundDrifts) {
+    Player player;
+    player.playTest({"@" + std::string(39, '.'), std::string(40, '#')});
+    run(player, 80);
+    EXPECT_EQ(player.game().screen.views[0].area.x, 220 - 120);
+    EXPECT_NEAR(player.globals().lvl_background->x(), -10, 1e-9);
+}
+
+}  // namespace
+}  // namespace omb

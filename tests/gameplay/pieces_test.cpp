@@ -1,0 +1,145 @@
+#include "gameplay/playing.h"
+
+namespace omb {
+namespace {
+
+TEST(Coins, AnAmuletDoublesThemOrDrawsThemIn) {
+    // The coin above his path is out of reach without the magnet.
+    const Grid grid{"...o....", "........", "@oO.....", "########"};
+    for (const auto& [amulet, coins] : {std::pair{0, 11}, {2, 22}, {1, 12}, {3, 24}}) {
+        Player player{Save{.amulet = amulet}};
+        player.playTest(grid);
+        first<par_collectable>(player).yy += 4;
+        run(player, 40);
+        EXPECT_EQ(player.widget<gui_label>("lb_coins").text, std::to_string(coins)) << "amulet " << amulet;
+    }
+}
+
+TEST(Chest, OpensOnlyToADashAndPaysOnce) {
+    Player player;
+    player.playTest({"@.$.#", "#####"});
+    run(player, 18);
+    EXPECT_FALSE(first<par_chest>(player).isOpen);
+    for (int again = 0; again < 3; ++again) {
+        player.press(dash);
+        player.step(8);
+    }
+    EXPECT_EQ(first<par_chest>(player).frame, openFrame);
+    EXPECT_EQ(player.globals().game_MC_collectables, 50);
+}
+
+TEST(Door, IsPassedWhileShutAndEndsTheLevelOnceTheKeyIsHad) {
+    Player player;
+    player.playTest({"@.D..K#", "#######"});
+    runToTheEnd(player);
+    EXPECT_EQ(player.globals().game_MC_dir, -1);
+    EXPECT_EQ(knight(player).x(), 36);
+
+    const MC& figure = *player.globals().game_MC_obj;
+    EXPECT_LT(figure.frame, 1);
+    player.step(seconds(3));
+    EXPECT_EQ(figure.sprite(), &spr_MC_win);
+    EXPECT_TRUE(isOnLastFrame(figure));
+}
+
+TEST(Bridge, FallsTileByTileBehindHim) {
+    Player player;
+    player.playTest({"@.......", "#====###", "........"});
+    run(player, 11);
+    EXPECT_EQ(countOf<par_bridge>(player), 4);
+    player.step();
+    EXPECT_EQ(countOf<par_bridge>(player), 3);
+    player.step(20);
+    EXPECT_EQ(countOf<par_bridge>(player), 0);
+    EXPECT_EQ(knight(player).y(), 0);
+}
+
+TEST(CratesAndWeights, RestOnHimHarmlesslyAndFallOnWhenHeLeaves) {
+    for (const std::string top : {"x.....", "W....."}) {
+        Player player;
+        player.playTest({top, "......", "@.....", "######"});
+        const Instance& load = first<par_block>(player);
+        player.step(30);
+        EXPECT_EQ(load.y(), 16);
+        run(player, 25);
+        EXPECT_EQ(load.y(), 32);
+        EXPECT_EQ(player.globals().game_MC_lifePointsNow, 2);
+    }
+}
+
+TEST(Weight, RestsOnAnEnemy) {
+    Player player;
+    player.playTest({".W..", "....", "#f#@", "####"});
+    player.step(40);
+    EXPECT_EQ(first<par_weight>(player).y(), 16);
+}
+
+TEST(Jars, ADashBreaksOneForAHeartAndSpikesKillThroughTheBlinking) {
+    for (const std::string row : {"#@.P....^.", "#@.E....^."}) {
+        Player player{Save{.hearts = 5}};
+        const Globals& g = player.globals();
+        player.playTest({row, "##########"});
+        run(player, 1);
+        player.press(dash);
+        player.step(8);
+        EXPECT_EQ(knight(player).x(), 66);
+        EXPECT_EQ(g.game_MC_lifePointsNow, 4);
+        EXPECT_TRUE(g.game_MC_isInvulnerable);
+
+        player.step(20);
+        EXPECT_FALSE(g.game_MC_isAlive);
+        EXPECT_EQ(g.game_deadType, "trap");
+    }
+}
+
+TEST(Hearts, AHitGivesTwoSecondsOfGraceAndTheLastOneKills) {
+    Player player;
+    const Globals& g = player.globals();
+    player.playTest({"@.H", "###"});
+    first<par_trapHorizontal>(player).setX(8);
+    player.step(seconds(2));
+    EXPECT_EQ(g.game_MC_lifePointsNow, 1);
+    player.step();
+    EXPECT_FALSE(g.game_MC_isAlive);
+    EXPECT_FALSE(g.game_MC_obj->visible);
+}
+
+TEST(MovingTraps, RestBlinkAndSlideFromWallToWall) {
+    Player player;
+    player.playTest({"#.#H..#", "V......", ".......", ".......", "#.....@"});
+    const MovingTrap& down = first<par_trapVertical>(player);
+    const MovingTrap& across = first<par_trapHorizontal>(player);
+    player.step(74);
+    EXPECT_TRUE(down.visible);
+    player.step();
+    EXPECT_FALSE(down.visible);
+    player.step(15);
+    EXPECT_TRUE(down.visible);
+    EXPECT_EQ(down.position(), (Vec2{0, 19}));
+    EXPECT_EQ(across.position(), (Vec2{51, 0}));
+
+    player.step(10 + 89);
+    EXPECT_EQ(down.y(), 48);
+    EXPECT_EQ(across.x(), 80);
+    player.step();
+    EXPECT_EQ(down.y(), 45);
+    EXPECT_EQ(across.x(), 77);
+}
+
+TEST(FireTraps, ShootEveryThreeSecondsUntilAWallOrTheKnight) {
+    Player player;
+    player.playTest({"}...@...", "########", "#...{..."});
+    player.step(89);
+    EXPECT_EQ(countOf<par_trapFireShot>(player), 0);
+    player.step();
+    std::vector<Vec2> shots;
+    for (const auto& shot : player.game().world.each<par_trapFireShot>()) shots.push_back(shot.position());
+    EXPECT_THAT(shots, testing::ElementsAre(Vec2{23, 4}, Vec2{49, 36}));
+
+    player.step(12);
+    EXPECT_EQ(countOf<par_trapFireShot>(player), 0);
+    EXPECT_EQ(player.globals().game_MC_lifePointsNow, 1);
+}
+
+}  // namespace
+}  // namespace omb
