@@ -3,6 +3,7 @@
 #include "app/object_types.h"
 #include "app/popup_answers.h"
 #include "app/rooms.h"
+#include "editor/shared/download.h"
 
 namespace omb {
 
@@ -10,6 +11,7 @@ void startGame(Game& game) {
     addObjectTypes(game);
     addRooms(game);
     game.callbacks.popupAnswer = GUI_popupYesNo_callbackManager;
+    game.callbacks.sharedLevelFinished = SHARED_sharedLevelFinished;
 
     game.goTo(rm_ini);
     game.enterRequestedRoom();

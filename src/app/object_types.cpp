@@ -15,9 +15,11 @@
 #include "online/house_adverts.h"
 #include "online/remote_parameters.h"
 #include "shop/panels.h"
+#include "ui/drag_list.h"
 #include "ui/effects.h"
 #include "ui/indicators.h"
 #include "ui/pad_focus.h"
+#include "ui/paged_list.h"
 #include "ui/popup.h"
 #include "ui/rich_label.h"
 
@@ -48,6 +50,8 @@ constexpr const ObjectType* types[] = {
     &gui_popupYesNo::type,
     &GUI_selector::type,
     &gui_labelSpecial::type,
+    &gui_dragMenu::type,
+    &gui_pageMenu::type,
 
     // gameplay, besides the pieces
     &par_start::type,

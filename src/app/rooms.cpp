@@ -4,6 +4,7 @@
 #include "assets/pictures.h"
 #include "editor/pc_editor.h"
 #include "editor/resizer.h"
+#include "editor/shared/browser.h"
 #include "editor/touch_editor.h"
 #include "gameplay/level_names.h"
 #include "gameplay/level_selection.h"
@@ -63,7 +64,7 @@ constexpr RoomRow rooms[] = {
     {rm_editorPhone, &con_editorPhone::type, &bck_editor, firstEditorRoom, editorViews},
     {rm_resizer, &con_resizer::type},
 
-    {rm_levelSelectionShare, nullptr, &bck_night},
+    {rm_levelSelectionShare, &con_levelSelectionShare::type, &bck_night},
 
     {rm_shop, &con_shop::type, &bck_shop},
     {rm_extract, &con_extract::type, &bck_exchange},

@@ -7,6 +7,7 @@
 namespace omb {
 
 struct GUI_selector;
+struct gui_dragMenu;
 
 using ButtonList = std::vector<Handle<gui_button>>;
 
@@ -39,6 +40,8 @@ struct Controller : Instance {
     ButtonList padList;
     Handle<gui_button> objPadSel;
     Handle<GUI_selector> guiSelector;
+    /// A drag list that has taken the focus from `objPadSel`.
+    Handle<gui_dragMenu> listPadSel;
     /// The gamepad is painting in the editor, and leaves the buttons alone.
     bool padPainting = false;
 

@@ -1,6 +1,7 @@
 #include "ui/pad_focus.h"
 
 #include "core/sound.h"
+#include "ui/drag_list.h"
 
 namespace omb {
 namespace {
@@ -36,21 +37,37 @@ bool liesBeyond(Vec2 point, Vec2 from, Direction direction) {
     return false;
 }
 
-/// Of the buttons that can be pressed and that `accept` takes; the first of equals.
-gui_button* nearestTo(const Game& game, Vec2 point, const ButtonList& list, auto accept) {
-    gui_button* nearest = nullptr;
-    for (const Handle<gui_button>& button : list) {
-        if (!button || !isInteractable(game, *button) || !accept(*button)) continue;
-        if (!nearest || distance(button->centre(), point) < distance(nearest->centre(), point))
-            nearest = button.get();
+/// What the marker covers on a button or a drag list.
+Rect focusArea(par_gui& widget) {
+    if (const auto* list = widget.as<gui_dragMenu>()) return list->pressArea();
+    const Vec2 size = widget.as<gui_button>()->spr->size();
+    return {widget.x(), widget.y(), size.x, size.y};
+}
+
+Vec2 centreOf(par_gui& widget) {
+    const Rect area = focusArea(widget);
+    return area.corner() + Vec2{area.width, area.height} / 2;
+}
+
+par_gui& focusOf(const Controller& con) {
+    if (con.listPadSel) return *con.listPadSel;
+    return *con.objPadSel;
+}
+
+/// Of the widgets that can be pressed and that `accept` takes; the first of equals.
+template <class T>
+T* nearestTo(const Game& game, Vec2 point, const std::vector<Handle<T>>& list, auto accept) {
+    T* nearest = nullptr;
+    for (const Handle<T>& widget : list) {
+        if (!widget || !isInteractable(game, *widget) || !accept(*widget)) continue;
+        if (!nearest || distance(centreOf(*widget), point) < distance(centreOf(*nearest), point))
+            nearest = widget.get();
     }
     return nearest;
 }
 
 void fitMarker(Controller& con) {
-    const gui_button& focus = *con.objPadSel;
-    GUI_padGUI_selectorSet(*con.guiSelector,
-                           {focus.x(), focus.y(), 1.0 * focus.spr->width, 1.0 * focus.spr->height});
+    GUI_padGUI_selectorSet(*con.guiSelector, focusArea(focusOf(con)));
 }
 
 void recoverFocus(Game& game, const Controller& con) {
@@ -64,7 +81,7 @@ void recoverFocus(Game& game, const Controller& con) {
 void update(Game& game, const ButtonList& list, bool mayPress) {
     Controller& con = *game.globals.CONTROLLER;
     if (!con.padOn) return;
-    if (mayPress && game.input.pressed(PadButton::face1) && con.objPadSel &&
+    if (mayPress && game.input.pressed(PadButton::face1) && !con.listPadSel && con.objPadSel &&
         isInteractable(game, *con.objPadSel)) {
         con.objPadSel->state = 1;
         SOUND_playSound(game, Sound::focusPress);
@@ -98,6 +115,7 @@ void GUI_padGUI_set(Game& game, Handle<gui_button> element) {
     if (!element || !UTIL_isPadConnected(game)) return;
     Controller& con = *game.globals.CONTROLLER;
     con.objPadSel = element;
+    con.listPadSel = {};
     if (!con.guiSelector) {
         con.guiSelector = game.world.create<GUI_selector>();
         con.guiSelector->setFrameSpeed(blinkSpeed);
@@ -127,21 +145,27 @@ void GUI_padGUI_update_editor(Game& game, const ButtonList& list) {
 }
 
 bool GUI_padGUI_locateNext(Game& game, Direction direction, const ButtonList& list) {
+    return GUI_padGUI_locateNext_new(game, direction, {list.begin(), list.end()});
+}
+
+bool GUI_padGUI_locateNext_new(Game& game, Direction direction, const WidgetList& list) {
     Controller& con = *game.globals.CONTROLLER;
     if (!con.objPadSel || !con.guiSelector || !con.guiSelector->visible) return false;
-    const gui_button& focus = *con.objPadSel;
+    par_gui& focus = focusOf(con);
     const bool vertical = direction == Direction::up || direction == Direction::down;
-    const auto isThatWay = [&](const gui_button& button) {
-        return liesBeyond(button.centre(), focus.centre(), direction);
+    const auto isThatWay = [&](par_gui& widget) {
+        const bool takesFocus = widget.isA(gui_button::type) || (!vertical && widget.isA(gui_dragMenu::type));
+        return takesFocus && liesBeyond(centreOf(widget), centreOf(focus), direction);
     };
-    const auto isInLine = [&](const gui_button& button) {
-        return isThatWay(button) && (vertical ? button.x() == focus.x() : button.y() == focus.y());
+    const auto isInLine = [&](par_gui& widget) {
+        return isThatWay(widget) && (vertical ? widget.x() == focus.x() : widget.y() == focus.y());
     };
 
-    gui_button* next = nearestTo(game, focus.centre(), list, isInLine);
-    if (!next) next = nearestTo(game, focus.centre(), list, isThatWay);
+    par_gui* next = nearestTo(game, centreOf(focus), list, isInLine);
+    if (!next) next = nearestTo(game, centreOf(focus), list, isThatWay);
     if (!next) return false;
-    con.objPadSel = next;
+    con.listPadSel = next->as<gui_dragMenu>();
+    if (!con.listPadSel) con.objPadSel = next->as<gui_button>();
     fitMarker(con);
     SOUND_playSound(game, Sound::click);
     return true;

@@ -34,6 +34,8 @@ void GUI_padGUI_update_editor(Game& game, const ButtonList& list);
 
 /// Moves the focus to the nearest button that way, preferring one in line with it. False when there is none.
 bool GUI_padGUI_locateNext(Game& game, Direction direction, const ButtonList& list);
+/// The same, but left and right also reach the drag lists among the widgets.
+bool GUI_padGUI_locateNext_new(Game& game, Direction direction, const WidgetList& list);
 
 ButtonList GUI_padGUI_getAllButtonInstances(const Game& game);
 void GUI_padGUI_selectorSet(GUI_selector& marker, Rect area);

@@ -1,0 +1,25 @@
+#include "ui/list_widget.h"
+
+#include <fmt/core.h>
+
+#include "engine/text.h"
+
+namespace omb {
+
+void ListWidget::choose(Game& game, std::size_t row) {
+    if (std::exchange(isLoading, true)) return;
+    if (onRowChosen) onRowChosen(game, row);
+}
+
+std::string ListWidget::rowText(std::string_view text, std::size_t limit) {
+    std::string shown = abbreviate(text, limit);
+    // A "#" would break the line, and carry the rest of the text into the rows below.
+    std::ranges::replace(shown, '#', ' ');
+    return shown;
+}
+
+std::string ListWidget::rowNumber(std::size_t number) {
+    return fmt::format("{:02}", number);
+}
+
+}  // namespace omb

@@ -1,0 +1,235 @@
+#include "editor/shared/browser.h"
+
+#include <gmock/gmock.h>
+
+#include "core/shared_records.h"
+#include "editor/shared/download.h"
+#include "support/online.h"
+#include "ui/drag_list.h"
+
+namespace omb {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const std::string smallMap = "#ROOM_SIZE,320,176,\n#MCstart,16,16,\n#brick,16,32,\n";
+
+/// A player in the browser, and a server that has "Zoo" and, more recently, "Attic".
+class Browser : public testing::Test {
+protected:
+    explicit Browser(Launch launch = {}) : player(served(std::move(launch))) {
+        server->service.addLevel("Zoo", smallMap);
+        server->service.addLevel("Attic", smallMap + "#coin,32,16,\n");
+        openBrowser();
+    }
+
+    Launch served(Launch launch) const {
+        launch.settings = server.settings();
+        return launch;
+    }
+
+    con_levelSelectionShare& con() { return *player.globals().CONTROLLER->as<con_levelSelectionShare>(); }
+
+    void awaitAnswer() {
+        player.waitForWeb();
+        player.step();
+    }
+
+    void openBrowser() {
+        player.open(rm_levelSelectionShare);
+        awaitAnswer();
+    }
+
+    void sort(std::string_view button) {
+        player.tap(button);
+        awaitAnswer();
+    }
+
+    void choose(int row) {
+        player.tap({60, 10.0 + 23 * row});
+        awaitAnswer();
+    }
+
+    void answerWith(std::string body) { server->fixedAnswers["omv2/"] = std::move(body); }
+
+    std::vector<std::string> queries() const {
+        std::vector<std::string> asked;
+        for (const ReceivedRequest& request : server.received("omv2/")) asked.push_back(request.query);
+        return asked;
+    }
+
+    StandInServer server;
+    Player player;
+};
+
+struct GamepadBrowser : Browser {
+    GamepadBrowser() : Browser(onGamepad()) {}
+};
+
+TEST_F(Browser, ListsTheLevelsInTheOrderAskedFor) {
+    EXPECT_THAT(con().lvls_nameList, ElementsAre("Attic", "Zoo"));
+    EXPECT_FALSE(con().message->visible);
+    for (const char* button : {"btn_bestOnes", "btn_alphabetical", "btn_random", "btn_mostRecent"}) {
+        sort(button);
+        EXPECT_EQ(con().buttonArrow->y(), player.widget(button).y());
+        EXPECT_EQ(player.game().world.each<gui_dragMenu>().count(), 1);
+    }
+    EXPECT_THAT(queries(),
+                ElementsAre("list=recent", "list=best", "list=alphabetical", "list=random", "list=recent"));
+}
+
+TEST_F(Browser, TakesOnlyTheAnswerToTheLatestRequest) {
+    server->fault = Fault::slow;
+    player.tap("btn_random");
+    const RequestId first = con().http_data;
+    player.machine.completions.post(WebEvent{.id = first, .body = "[]"});
+    player.tap("btn_random");
+    player.machine.completions.post(WebEvent{.id = first, .body = "[]"});
+    player.machine.completions.post(WebEvent{.id = con().http_data, .status = WebEvent::receiving});
+    player.step();
+    EXPECT_FALSE(con().dragMenuObj);
+    EXPECT_EQ(player.popup(), "");
+
+    server->fault = Fault::none;
+    awaitAnswer();
+    EXPECT_EQ(con().lvls_nameList.size(), 2);
+}
+
+TEST_F(Browser, LeavesOutEntriesWithoutANameOrAnId) {
+    answerWith(R"({"default": [{"n": "a"}, {"n": "b", "url": "2", "x": 1}, {"n": 3, "url": "3"}, 4, null,
+                               {"n": "", "url": "5"}, {"n": "f", "url": ""}, {"n": "g", "url": "7"}]})");
+    sort("btn_random");
+    EXPECT_THAT(con().lvls_nameList, ElementsAre("b", "g"));
+    EXPECT_THAT(con().lvls_urlList, ElementsAre("2", "7"));
+}
+
+TEST_F(Browser, ShowsNoListForABadAnswerAndRecoversOnTheNextSort) {
+    const auto expectNoList = [&](std::string_view popup) {
+        sort("btn_random");
+        EXPECT_FALSE(con().dragMenuObj);
+        EXPECT_TRUE(con().message->visible);
+        ASSERT_EQ(player.popup(), popup);
+        if (!popup.empty()) player.confirm();
+    };
+    for (const Fault fault : {Fault::down, Fault::cutOff, Fault::emptyAnswer, Fault::html, Fault::deepJson}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        server->fault = fault;
+        expectNoList(fault == Fault::html || fault == Fault::deepJson ? "" : "error5");
+    }
+    server->fault = Fault::none;
+    answerWith("A connection failure occurred");
+    expectNoList("error5");
+    answerWith(R"({"error": "busy"})");
+    expectNoList("");
+
+    answerWith("[]");
+    sort("btn_random");
+    EXPECT_TRUE(con().dragMenuObj);
+    EXPECT_THAT(con().lvls_nameList, IsEmpty());
+}
+
+TEST_F(Browser, ADownloadStartsTenFramesLaterAndIsReportedOnlyOnce) {
+    Globals& g = player.globals();
+    const std::string zoo = con().lvls_urlList[1];
+    choose(1);
+    EXPECT_EQ(player.files.read("shared.map"), smallMap);
+    EXPECT_EQ(JSON_maps_getVoted(player.game(), zoo), "0");
+    g.testMode = g.editor_isTestingLevel = true;
+    player.step(9);
+    EXPECT_EQ(player.room(), rm_levelSelectionShare);
+    player.step();
+    EXPECT_EQ(player.room(), rm_mainGame);
+    EXPECT_EQ(player.game().room().size, (Size{320, 176}));
+    EXPECT_TRUE(g.sharedLevelMode);
+    EXPECT_FALSE(g.testMode || g.editor_isTestingLevel);
+
+    JSON_maps_add(player.game(), zoo, "7", "1");
+    g.testMode = g.editor_isTestingLevel = true;
+    openBrowser();
+    EXPECT_FALSE(g.sharedLevelMode || g.testMode || g.editor_isTestingLevel);
+    choose(1);
+    player.waitForWeb();
+    EXPECT_EQ(JSON_maps_getScore(player.game(), zoo), "7");
+    ASSERT_EQ(server.received("played").size(), 1);
+    EXPECT_EQ(server.received("played")[0].fields.at("m"), zoo);
+}
+
+TEST_F(Browser, ALevelAboutToStartKeepsItsId) {
+    const std::string attic = con().lvls_urlList[0];
+    choose(0);
+    sort("btn_alphabetical");
+    choose(1);
+    player.step(10);
+    EXPECT_EQ(player.room(), rm_mainGame);
+    EXPECT_EQ(player.globals().sharedLevel_levelHarlID, attic);
+}
+
+TEST_F(Browser, ALevelIdCannotChangeTheRequest) {
+    const std::string id = "a&list=best #é/%";
+    server->service.levels.back().id = id;
+    sort("btn_mostRecent");
+    choose(0);
+    EXPECT_EQ(queries().back(), "map=a%26list%3Dbest%20%23%C3%A9%2F%25");
+    EXPECT_EQ(JSON_maps_getPlayed(player.game(), id), "1");
+}
+
+TEST_F(Browser, AFailedDownloadLeavesNoTraceAndTheListCanBeChosenFromAgain) {
+    ASSERT_TRUE(player.files.write("shared.map", "earlier"));
+    const auto expectFailure = [&](std::string_view popup) {
+        choose(0);
+        player.step(15);
+        ASSERT_EQ(player.popup(), popup);
+        player.confirm();
+        EXPECT_EQ(player.files.read("shared.map"), "earlier");
+        EXPECT_EQ(JSON_maps_getPlayed(player.game(), con().lvls_urlList[0]), "0");
+    };
+    for (const Fault fault : {Fault::down, Fault::cutOff, Fault::emptyAnswer, Fault::html}) {
+        server->fault = fault;
+        expectFailure("error5");
+    }
+    server->fault = Fault::none;
+    player.files.readOnly = true;
+    expectFailure("error1");
+    player.waitForWeb();
+    EXPECT_THAT(server.received("played"), IsEmpty());
+}
+
+TEST_F(GamepadBrowser, IsWorkedByTheGamepadAloneEvenAfterAFailure) {
+    player.step();
+    EXPECT_EQ(player.focus(), "btn_mostRecent");
+    player.press(PadButton::left);
+    EXPECT_EQ(player.focus(), "Zoo");
+    server->fault = Fault::down;
+    player.press(PadButton::face1);
+    awaitAnswer();
+    EXPECT_EQ(player.popup(), "error5");
+
+    server->fault = Fault::none;
+    player.press(PadButton::face1);
+    player.press(PadButton::face1);
+    awaitAnswer();
+    player.step(10);
+    EXPECT_EQ(player.room(), rm_mainGame);
+
+    openBrowser();
+    player.press(PadButton::face2);
+    EXPECT_EQ(player.room(), rm_playMenu);
+}
+
+TEST(Download, AMapNeedsASizeAStartAndNotTooManyPieces) {
+    std::string fullest = smallMap;
+    for (int piece = 2; piece < 20'000; ++piece) fullest += "#coin,32,16,\n";
+    const std::pair<std::string, bool> cases[] = {
+        {"#ROOM_SIZE,240,160,\r\n#MCstart,0,0,\r\n", true},
+        {fullest, true},
+        {fullest + "#coin,32,16,\n", false},
+        {"#ROOM_SIZE,240,160,\n#brick,0,0,\n", false},
+        {"#ROOM_SIZE,240,1e9,\n#MCstart,0,0,\n", false},
+        {"#brick,16,32,\n#MCstart,16,16,\n", false},
+    };
+    for (const auto& [map, playable] : cases) EXPECT_EQ(isPlayableMap(map), playable) << map.substr(0, 50);
+}
+
+}  // namespace
+}  // namespace omb
