@@ -3,6 +3,7 @@
 #include "core/debug_log.h"
 #include "core/json.h"
 #include "core/locale.h"
+#include "core/screen.h"
 #include "core/sound.h"
 #include "editor/shared/download.h"
 #include "editor/shared/level_list.h"
@@ -120,7 +121,8 @@ gui_button& addSortButtons(Game& game, Browser& con) {
 }
 
 void CON_levelSelectionShare_CREATE(Game& game, Browser& con) {
-    con.setUpScreen(game, "levelSelectionShare");
+    SCREEN_setup(game);
+    game.globals.game_prevRoom = "levelSelectionShare";
     SOUND_playMusic(game, Sound::menuMusic);
     setSharedLevelMode(game, false);
 
