@@ -1,0 +1,90 @@
+#include "core/locale.h"
+
+#include <gmock/gmock.h>
+
+#include "core/util.h"
+#include "engine/text.h"
+#include "support/player.h"
+
+namespace omb {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+
+auto textsIn(Game& game, std::string_view language) {
+    game.globals.locale_language = language;
+    LOCALE_stringList_initialize(game);
+    return game.globals.locale_textList;
+}
+
+TEST(WordWrap, BreaksBetweenWordsAndCountsCharacters) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"", ""},
+        {"aaaaaa bbbbbb cc dd", "aaaaaa #bbbbbb cc #dd "},
+        {"aaaa bbbbb", "aaaa #bbbbb "},
+        {"éééé öööö", "éééé öööö "},
+        {"aaaaaaaaaaaa b", "#aaaaaaaaaaaa #b "},
+        {"a  b ", "a  b  "},
+        {"aaaa#bbb cc", "aaaa# bbb #cc "},
+    };
+    for (const auto& [text, wrapped] : cases) EXPECT_EQ(UTIL_stringMultilineFormat(text, 10), wrapped);
+}
+
+TEST(Locale, TheLineAfterAKeyIsItsTextWhateverItHolds) {
+    Player player;
+    player.files.written["locale_FR.hrl"] = "a note\n#A,\r\n one#two \r\n#B,\n#C,\nignored\n#A,\nagain\n#D,x,";
+    EXPECT_THAT(textsIn(player.game(), "FR"), ElementsAre(Pair("A", " one#two "), Pair("B", "#C,"), Pair("Dx,", "")));
+    EXPECT_EQ(LOCALE_getStringByCode(player.game(), "Text1"), "Text1");
+    EXPECT_TRUE(textsIn(player.game(), "IT").empty());
+}
+
+TEST(Locale, EveryLanguageHasEveryTextInLettersThatBothFontsHave) {
+    Player player;
+    const auto english = textsIn(player.game(), "EN");
+    ASSERT_FALSE(english.empty());
+    for (const std::string_view language : languages) {
+        const auto texts = textsIn(player.game(), language);
+        EXPECT_EQ(texts.size(), english.size()) << language;
+        for (const auto& [key, text] : texts) {
+            EXPECT_TRUE(english.contains(key) && !text.empty()) << language << ' ' << key;
+            for (std::string_view rest = text; !rest.empty();) {
+                const char32_t letter = takeCharacter(rest);
+                for (const Font* font : {&font_default, &font_mini}) {
+                    EXPECT_TRUE(letter == U'#' || std::ranges::count(font->glyphs, letter, &Glyph::character))
+                        << language << ' ' << key << " before \"" << rest << "\" in " << font->name;
+                }
+            }
+        }
+    }
+}
+
+TEST(Locale, EveryPictureWithWordsExistsInEveryLanguage) {
+    Player player;
+    for (const Sprite* picture : allSprites()) {
+        if (!picture->name.ends_with("_EN")) continue;
+        for (const std::string_view language : languages) {
+            player.globals().locale_language = language;
+            EXPECT_TRUE(LOCALE_getSpriteByName(player.game(), picture->name.substr(0, picture->name.size() - 3)))
+                << picture->name << " in " << language;
+        }
+    }
+}
+
+TEST(Locale, EveryPopupTextFitsItsFrame) {
+    // Inside the frame's border, between its medallion and its buttons.
+    constexpr Size room{222, 72};
+    constexpr std::string_view others[] = {"Text1", "Text7", "Text12", "Text13", "Text14", "Gacha1"};
+    Player player;
+    for (const std::string_view language : languages) {
+        for (const auto& [key, text] : textsIn(player.game(), language)) {
+            if (!key.starts_with("error") && !key.starts_with("edit") && !std::ranges::count(others, key)) continue;
+            const std::string wrapped = UTIL_stringMultilineFormat(text, player.globals().game_popupMaxCharsPerLine);
+            EXPECT_LE(textWidth(font_default, wrapped), room.width) << language << ' ' << key;
+            EXPECT_LE(std::ssize(split(wrapped, '#')) * font_default.lineHeight, room.height) << language << ' ' << key;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace omb
