@@ -111,9 +111,9 @@ struct Restore {
     const SaveValue& value;
     bool converts = false;
 
-    std::optional<double> numberInRange(bool mayBeText) const {
+    std::optional<double> numberInRange() const {
         const auto number =
-            mayBeText || std::holds_alternative<double>(value) ? asNumber(value) : std::nullopt;
+            converts || std::holds_alternative<double>(value) ? asNumber(value) : std::nullopt;
         return number && *number >= key.range.low && *number <= key.range.high ? number : std::nullopt;
     }
     void operator()(std::string Globals::*text) const {
@@ -121,11 +121,11 @@ struct Restore {
         if (isText && (!key.isValid || key.isValid(asText(value)))) globals.*text = asText(value);
     }
     void operator()(DateTime Globals::*time) const {
-        if (const auto days = numberInRange(true)) globals.*time = {*days};
+        if (const auto days = numberInRange()) globals.*time = {*days};
     }
     template <class Number>
     void operator()(Number Globals::*field) const {
-        const auto number = numberInRange(converts);
+        const auto number = numberInRange();
         if (number && (std::is_floating_point_v<Number> || *number == std::floor(*number))) {
             globals.*field = static_cast<Number>(*number);
         }

@@ -10,8 +10,9 @@ void UTIL_instanceMoveGui(Game& game, Vec2 designPosition, Instance& instance) {
 
 bool UTIL_checkVisibility(Game& game, const Instance& instance) {
     const Size room = game.room().size;
-    return instance.visible && instance.x() >= 0 && instance.y() >= 0 && instance.x() <= room.width &&
-           instance.y() <= room.height;
+    const Vec2 bands = guiMargins(game) * 2;
+    return instance.visible && instance.x() >= 0 && instance.y() >= 0 &&
+           instance.x() <= room.width + bands.x && instance.y() <= room.height + bands.y;
 }
 
 bool UTIL_isPadConnected(const Game& game) {

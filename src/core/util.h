@@ -20,7 +20,8 @@ T& UTIL_instanceCreateGui(Game& game, Vec2 designPosition) {
 }
 void UTIL_instanceMoveGui(Game& game, Vec2 designPosition, Instance& instance);
 
-/// Whether the instance is visible and its position lies within the room.
+/// Whether the instance is visible and its position lies within the room, widened by the screen's bands
+/// as the GUI layer is.
 bool UTIL_checkVisibility(Game& game, const Instance& instance);
 /// A gamepad counts only on "steam".
 bool UTIL_isPadConnected(const Game& game);

@@ -92,7 +92,8 @@ void update(Game& game, const ButtonList& list, bool mayPress) {
 
     recoverFocus(game, con);
     if (!con.guiSelector) return;
-    con.guiSelector->visible = con.objPadSel && UTIL_checkVisibility(game, *con.objPadSel) &&
+    con.guiSelector->visible = UTIL_isPadConnected(game) && con.objPadSel &&
+                               UTIL_checkVisibility(game, *con.objPadSel) &&
                                (!con.padPainting || game.globals.game_popupOn);
     if (con.objPadSel) fitMarker(con);
 }

@@ -33,8 +33,10 @@ TEST(WordWrap, BreaksBetweenWordsAndCountsCharacters) {
 
 TEST(Locale, TheLineAfterAKeyIsItsTextWhateverItHolds) {
     Player player;
-    player.files.written["locale_FR.hrl"] = "a note\n#A,\r\n one#two \r\n#B,\n#C,\nignored\n#A,\nagain\n#D,x,";
-    EXPECT_THAT(textsIn(player.game(), "FR"), ElementsAre(Pair("A", " one#two "), Pair("B", "#C,"), Pair("Dx,", "")));
+    player.files.written["locale_FR.hrl"] =
+        "a note\n#A,\r\n one#two \r\n#B,\n#C,\nignored\n#A,\nagain\n#D,x,";
+    EXPECT_THAT(textsIn(player.game(), "FR"),
+                ElementsAre(Pair("A", " one#two "), Pair("B", "#C,"), Pair("Dx,", "")));
     EXPECT_EQ(LOCALE_getStringByCode(player.game(), "Text1"), "Text1");
     EXPECT_TRUE(textsIn(player.game(), "IT").empty());
 }
@@ -65,7 +67,8 @@ TEST(Locale, EveryPictureWithWordsExistsInEveryLanguage) {
         if (!picture->name.ends_with("_EN")) continue;
         for (const std::string_view language : languages) {
             player.globals().locale_language = language;
-            EXPECT_TRUE(LOCALE_getSpriteByName(player.game(), picture->name.substr(0, picture->name.size() - 3)))
+            EXPECT_TRUE(
+                LOCALE_getSpriteByName(player.game(), picture->name.substr(0, picture->name.size() - 3)))
                 << picture->name << " in " << language;
         }
     }
@@ -78,10 +81,13 @@ TEST(Locale, EveryPopupTextFitsItsFrame) {
     Player player;
     for (const std::string_view language : languages) {
         for (const auto& [key, text] : textsIn(player.game(), language)) {
-            if (!key.starts_with("error") && !key.starts_with("edit") && !std::ranges::count(others, key)) continue;
-            const std::string wrapped = UTIL_stringMultilineFormat(text, player.globals().game_popupMaxCharsPerLine);
+            if (!key.starts_with("error") && !key.starts_with("edit") && !std::ranges::count(others, key))
+                continue;
+            const std::string wrapped =
+                UTIL_stringMultilineFormat(text, player.globals().game_popupMaxCharsPerLine);
             EXPECT_LE(textWidth(font_default, wrapped), room.width) << language << ' ' << key;
-            EXPECT_LE(std::ssize(split(wrapped, '#')) * font_default.lineHeight, room.height) << language << ' ' << key;
+            EXPECT_LE(std::ssize(split(wrapped, '#')) * font_default.lineHeight, room.height)
+                << language << ' ' << key;
         }
     }
 }

@@ -21,7 +21,8 @@ void tamper(Player& player, const std::string& file, SaveMap changes) {
 }
 
 TEST(SaveMap, ComesBackExactlyAndIsNotPlainText) {
-    const SaveMap map{{"", ""}, {"count", "12"}, {"player_gems", 20513.416666666668}, {"3:a", std::string{"é\0\n4:", 6}}};
+    const SaveMap map{
+        {"", ""}, {"count", "12"}, {"player_gems", 20513.416666666668}, {"3:a", std::string{"é\0\n4:", 6}}};
     const std::string bytes = encodeSaveMap(map);
     EXPECT_EQ(decodeSaveMap(bytes), map);
     EXPECT_EQ(bytes.find("player_gems"), std::string::npos);
@@ -39,8 +40,9 @@ TEST(SaveMap, AnyChangedOrMissingByteIsNoticed) {
 
 TEST(SaveMap, AFileFromTheFirstVersionStillLoads) {
     std::string bytes;
-    const std::string digits = "4f4d425601d05635ca7a301da708c303f4b2b984e51fa055e1e2cc"
-"db63e9a15976c08fc5533d3fb6587006007eb3243521f9d9085947";
+    const std::string digits =
+        "4f4d425601d05635ca7a301da708c303f4b2b984e51fa055e1e2cc"
+        "db63e9a15976c08fc5533d3fb6587006007eb3243521f9d9085947";
     for (std::size_t index = 0; index < digits.size(); index += 2)
         bytes += static_cast<char>(std::stoi(digits.substr(index, 2), nullptr, 16));
     EXPECT_EQ(decodeSaveMap(bytes), (SaveMap{{"d", 1772355600.0}}));
@@ -68,10 +70,18 @@ TEST(Saves, EveryKeyHasAGlobalOfItsOwn) {
 
 TEST(Saves, ABadKeyTakesItsDefaultAndSparesTheOthers) {
     const std::pair<std::string, SaveValue> badKeys[] = {
-        {"player_levels", 61.0},       {"player_levels", 0.0},         {"player_shield", 1.5},
-        {"player_hearts", 1e300},      {"player_gems", -1.0},          {"player_gems", "12"},
-        {"player_rewarded", "20000"},  {"game_controls", 2.0},         {"locale_languaje", "../x"},
-        {"locale_languaje", 1.0},      {"coins_vAd_1", "many"},        {"lvlSel_statusStringList", "33"},
+        {"player_levels", 61.0},
+        {"player_levels", 0.0},
+        {"player_shield", 1.5},
+        {"player_hearts", 1e300},
+        {"player_gems", -1.0},
+        {"player_gems", "12"},
+        {"player_rewarded", "20000"},
+        {"game_controls", 2.0},
+        {"locale_languaje", "../x"},
+        {"locale_languaje", 1.0},
+        {"coins_vAd_1", "many"},
+        {"lvlSel_statusStringList", "33"},
         {"lvlSel_statusStringList", std::string(60, '4')},
     };
     for (const auto& [key, value] : badKeys) {
@@ -154,7 +164,8 @@ TEST(SharedRecords, TellUnplayedFromUnfinishedAndSurviveDamage) {
     Player player;
     const auto record = [&](const std::string& id) {
         Game& game = player.game();
-        return JSON_maps_getPlayed(game, id) + ' ' + JSON_maps_getScore(game, id) + ' ' + JSON_maps_getVoted(game, id);
+        return JSON_maps_getPlayed(game, id) + ' ' + JSON_maps_getScore(game, id) + ' ' +
+               JSON_maps_getVoted(game, id);
     };
     EXPECT_EQ(record("7"), "0 -1 -1");
     JSON_maps_add(player.game(), "7", "-1", "0");

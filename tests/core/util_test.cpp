@@ -12,10 +12,12 @@ namespace {
 using testing::ElementsAre;
 
 TEST(Parameters, AddressesCarryTheSystemAndStayEmptyWithoutAServer) {
-    const std::pair<std::string, std::string> systems[] = {{"ios", "ios"}, {"windowsPhone", "win8"}, {"linux", "android"}};
+    const std::pair<std::string, std::string> systems[] = {
+        {"ios", "ios"}, {"windowsPhone", "win8"}, {"linux", "android"}};
     for (const auto& [system, type] : systems) {
         Player player{Launch{.system = system, .settings = {{"makerServer", "http://127.0.0.1:9/"}}}};
-        EXPECT_EQ(player.globals().bannerCorner_link, "http://127.0.0.1:9/cbp_link.php?id=ombrevale&os=" + type);
+        EXPECT_EQ(player.globals().bannerCorner_link,
+                  "http://127.0.0.1:9/cbp_link.php?id=ombrevale&os=" + type);
     }
     EXPECT_EQ(Player{}.globals().bannerCorner_link, "");
 }

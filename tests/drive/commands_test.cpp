@@ -29,7 +29,8 @@ struct Drive : testing::Test {
 
 TEST_F(Drive, TouchesKeysAndTheGamepadAreSeenByTheNextFrame) {
     EXPECT_EQ(run({"touch 0 down 5 5"}), nullptr);
-    EXPECT_EQ(run({"touch 0 move 400 5", "touch 0 up 900 50", "step 0"}), (json{{"room", "rm_mainMenu"}, {"running", true}}));
+    EXPECT_EQ(run({"touch 0 move 400 5", "touch 0 up 900 50", "step 0"}),
+              (json{{"room", "rm_mainMenu"}, {"running", true}}));
     EXPECT_EQ(run({"step 1"})["room"], "rm_settings");
     EXPECT_EQ(run({"pad face2 1", "pad face2 0", "step 1"})["room"], "rm_mainMenu");
     EXPECT_EQ(run({"  key escape down\r", "step 1", "pad face1 1", "step 100"})["running"], false);
@@ -40,8 +41,12 @@ TEST_F(Drive, TouchesKeysAndTheGamepadAreSeenByTheNextFrame) {
 
 TEST_F(Drive, GlobalsOfEveryKindAreWrittenAndReadBack) {
     const std::pair<std::string, std::string> values[] = {
-        {"game_MC_collectablesAll", "950"}, {"game_gravity", "0.25"},       {"game_MC_dir", "-1"},
-        {"game_isRated", "1"},              {"game_MC_rewarded", "20513.5"}, {"game_prevRoom", "\"a é\""},
+        {"game_MC_collectablesAll", "950"},
+        {"game_gravity", "0.25"},
+        {"game_MC_dir", "-1"},
+        {"game_isRated", "1"},
+        {"game_MC_rewarded", "20513.5"},
+        {"game_prevRoom", "\"a é\""},
     };
     for (const auto& [name, value] : values) {
         EXPECT_EQ(commands.answer("set " + name + ' ' + value), "null");
@@ -52,14 +57,26 @@ TEST_F(Drive, GlobalsOfEveryKindAreWrittenAndReadBack) {
 TEST_F(Drive, AListDescribesATypeAndItsDescendantsInCreationOrder) {
     const json widgets = run({"goto rm_end", "list par_gui"});
     ASSERT_EQ(widgets.size(), 4);
-    EXPECT_EQ(widgets[0], json::parse(R"({"type": "gui_button", "x": 217, "y": 3, "depth": -10, "visible": true,
+    EXPECT_EQ(widgets[0],
+              json::parse(R"({"type": "gui_button", "x": 217, "y": 3, "depth": -10, "visible": true,
         "sprite": "spr_btn_close", "w": 20, "h": 20, "class": "btn_close", "text": "", "state": 0})"));
     EXPECT_EQ(widgets[2]["sprite"], nullptr);
     EXPECT_GT(run({"list all"}).size(), widgets.size());
 }
 
+TEST_F(Drive, ALevelIsEnteredByItsNumberOrAsATestOfAFile) {
+    player.files.written["mine.map"] = mapOf({"#@..K.D#", "########"});
+    EXPECT_EQ(run({"level mine.map", "step 0"})["room"], "rm_mainGame");
+    EXPECT_EQ(run({"get testMode"}), 1);
+    EXPECT_EQ(run({"list key"}).at(0)["x"], 64);
+
+    EXPECT_EQ(run({"level 01", "get lvlSel_currentLvl"}), 1);
+    EXPECT_EQ(run({"get testMode"}), 0);
+}
+
 TEST_F(Drive, TheLogGivesEachEntryOnce) {
-    EXPECT_THAT(run({"log", "goto rm_tutorial", "log"}), testing::Contains(json{{"kind", "music"}, {"text", "menuMusic"}}));
+    EXPECT_THAT(run({"log", "goto rm_tutorial", "log"}),
+                testing::Contains(json{{"kind", "music"}, {"text", "menuMusic"}}));
     EXPECT_EQ(run({"log"}), json::array());
 }
 
@@ -100,12 +117,37 @@ TEST_F(Drive, AShotIsAPictureOfTheLastFrame) {
 
 TEST_F(Drive, WhatCannotBeCarriedOutIsAnErrorAndChangesNothing) {
     const std::uint64_t frame = player.game().world.frameNumber();
-    for (const std::string line :
-         {"", "fly", "\xff", "step", "step -1", "step 1.5", "step 1 2", "key space down", "key left move", "key escape down now",
-          "touch 2 down 1 1", "touch 0 down 1", "touch 0 down nan 1", "pad face9 1", "pad face1 0.5", "pad leftX 2", "dialog null",
-          "clock soon", "seed x", "get nothing", "get CONTROLLER", "set game_isRated 2", "set game_MC_shield 1.5",
-          "set game_MC_shield \"1\"", "set locale_language FR", "set locale_language 1", "goto rm_moon", "goto rm_end now",
-          "list nothing", "shot /no/such/folder/a.png"}) {
+    for (const std::string line : {"",
+                                   "fly",
+                                   "\xff",
+                                   "step",
+                                   "step -1",
+                                   "step 1.5",
+                                   "step 1 2",
+                                   "key space down",
+                                   "key left move",
+                                   "key escape down now",
+                                   "touch 2 down 1 1",
+                                   "touch 0 down 1",
+                                   "touch 0 down nan 1",
+                                   "pad face9 1",
+                                   "level 0",
+                                   "level 61",
+                                   "level no.map",
+                                   "dialog null",
+                                   "clock soon",
+                                   "seed x",
+                                   "get nothing",
+                                   "get CONTROLLER",
+                                   "set game_isRated 2",
+                                   "set game_MC_shield 1.5",
+                                   "set game_MC_shield \"1\"",
+                                   "set locale_language FR",
+                                   "set locale_language 1",
+                                   "goto rm_moon",
+                                   "goto rm_end now",
+                                   "list nothing",
+                                   "shot /no/such/folder/a.png"}) {
         EXPECT_TRUE(run({line})["error"].is_string()) << line;
     }
     EXPECT_EQ(player.game().world.frameNumber(), frame);

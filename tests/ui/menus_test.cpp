@@ -124,7 +124,8 @@ TEST(EndScreen, StarsKeepFallingWithoutPilingUp) {
     int starsSeen = 0;
     for (int frame = 0; frame < seconds(10); ++frame) {
         player.step();
-        starsSeen += static_cast<int>(std::ranges::count(player.game().canvas.list().room, Blend::additive, &Quad::blend));
+        starsSeen += static_cast<int>(
+            std::ranges::count(player.game().canvas.list().room, Blend::additive, &Quad::blend));
     }
     EXPECT_GT(starsSeen, 3 * seconds(10));
     EXPECT_LT(player.game().particles.systems().size(), seconds(2));

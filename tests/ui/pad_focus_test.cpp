@@ -9,9 +9,9 @@ TEST(PadFocus, MovesToTheNearestButtonButPrefersOneInLine) {
     Player player{onGamepad()};
     player.open(rm_settings);
     const std::pair<PadButton, std::string_view> moves[] = {
-        {PadButton::right, "btn_langFR"},     {PadButton::down, "btn_controlNormal"},
+        {PadButton::right, "btn_langFR"},       {PadButton::down, "btn_controlNormal"},
         {PadButton::down, "btn_controlNormal"}, {PadButton::right, "btn_controlInverted"},
-        {PadButton::up, "btn_langES"},        {PadButton::up, "btn_back"},
+        {PadButton::up, "btn_langES"},          {PadButton::up, "btn_back"},
         {PadButton::left, "btn_audioOn"},
     };
     for (const auto& [direction, focus] : moves) {

@@ -31,7 +31,8 @@ TEST(Popups, ClosingAMessageOverAQuestionLeavesTheScreenBeneathLocked) {
 
     player.tap("btn_settings");
     EXPECT_EQ(player.room(), rm_mainMenu);
-    for (const PadButton direction : {PadButton::up, PadButton::right, PadButton::right}) player.press(direction);
+    for (const PadButton direction : {PadButton::up, PadButton::right, PadButton::right})
+        player.press(direction);
     EXPECT_EQ(player.focus(), "No");
     player.press(PadButton::face1);
     EXPECT_TRUE(player.game().running());
@@ -55,14 +56,17 @@ TEST(Popups, AnsweringAQuestionUnderAMessageLeavesTheMessageInCharge) {
 TEST(Popups, OneThatEndsWithItsRoomLocksNothingInTheNext) {
     Player player;
     openMessage(player.game(), "Text1");
-    player.open(rm_playMenu);
-    player.tap("btn_back");
-    EXPECT_EQ(player.room(), rm_mainMenu);
+    player.playTest({"#@.....#KD#", "###########"});
+    player.step();
+    player.tap("btn_pause");
+    EXPECT_FALSE(player.globals().game_isRunning);
 }
 
 TEST(Popups, AQuestionIsGoneBeforeItsAnswerOpensAnother) {
     Player player{onGamepad()};
-    player.game().callbacks.popupAnswer = [](Game& game, std::string_view answer) { openMessage(game, answer); };
+    player.game().callbacks.popupAnswer = [](Game& game, std::string_view answer) {
+        openMessage(game, answer);
+    };
     openQuestion(player.game(), "Text12", "edit1");
     player.press(PadButton::face1);
     EXPECT_EQ(player.popup(), "edit1");

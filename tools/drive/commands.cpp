@@ -61,6 +61,11 @@ public:
         refuse(text);
     }
 
+    void refuseBeyond(int count) const {
+        Words ahead = *this;
+        for (; count > 0; --count) ahead.word();
+        if (!ahead.left_.empty()) refuse(ahead.rest());
+    }
     [[noreturn]] static void refuse(std::string_view text) {
         throw std::runtime_error(fmt::format("\"{}\" makes no sense here", text));
     }
@@ -184,16 +189,25 @@ json shot(Commands& tool, Words& words) {
     return {};
 }
 
-constexpr std::pair<std::string_view, json (*)(Commands&, Words&)> commands[] = {
-    {"step", step}, {"key", key},     {"touch", touch}, {"pad", pad},   {"dialog", dialog},
-    {"web", web},   {"clock", clock}, {"seed", seed},   {"get", get},   {"set", set},
-    {"goto", goTo}, {"list", list},   {"log", log},     {"shot", shot}, {"level", level},
+struct Command {
+    std::string_view name;
+    json (*run)(Commands&, Words&);
+    /// How many words follow the name; nothing for a command that takes the rest of its line.
+    std::optional<int> length;
+};
+
+constexpr Command commands[] = {
+    {"step", step, 1}, {"key", key, 2},     {"touch", touch, 4}, {"pad", pad, 2}, {"dialog", dialog},
+    {"web", web, 0},   {"clock", clock, 1}, {"seed", seed, 1},   {"get", get, 1}, {"set", set},
+    {"goto", goTo, 1}, {"level", level},    {"list", list, 1},   {"log", log, 0}, {"shot", shot},
 };
 
 json carryOut(Commands& tool, Words words) {
     const std::string_view name = words.word();
-    for (const auto& [known, run] : commands) {
-        if (known == name) return run(tool, words);
+    for (const Command& command : commands) {
+        if (command.name != name) continue;
+        if (command.length) words.refuseBeyond(*command.length);
+        return command.run(tool, words);
     }
     throw std::runtime_error(fmt::format("there is no command {}", name));
 }
