@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <map>
 
 #include "core/game.h"
 #include "engine/text.h"
@@ -40,6 +41,14 @@ std::string lineText(std::string_view name, Vec2 numbers) {
 
 bool isSide(double length) {
     return length > 0 && length <= largestMapSide;
+}
+
+/// The kinds that look for what is in their way, or that let out something which does.
+bool isMover(const ObjectType& type) {
+    constexpr std::array kinds{&par_enemy::type,        &par_crate::type,          &par_weight::type,
+                               &par_trapVertical::type, &par_trapHorizontal::type, &par_trapFire::type,
+                               &par_chest::type};
+    return std::ranges::any_of(kinds, [&](const ObjectType* kind) { return type.isA(*kind); });
 }
 
 struct DepthRule {
@@ -112,7 +121,10 @@ std::optional<Size> MAP_getSize(Game& game, std::string_view file) {
 }
 
 void MAP_loadMap(Game& game, std::string_view file) {
+    std::map<std::pair<double, double>, int> moversByCell;
     for (const auto& [type, position] : readMapPieces(game, file)) {
+        if (isMover(*type) && ++moversByCell[{onGrid(position.x), onGrid(position.y)}] > mostMoversInCell)
+            continue;
         game.world.create(*type, position).depth = MAP_setObjDepth(*type);
     }
 }

@@ -68,6 +68,15 @@ TEST(MapFile, PiecesPiledUpOrFarAwayDoNoHarm) {
     }
 }
 
+TEST(MapFile, APileOfMovingPiecesIsCutShort) {
+    std::string map = mapOf(easyLevel());
+    for (int piece = 0; piece < 1000; ++piece) map += "#enemyFlying,48,64,\n#coin,48,64,\n";
+    Player player;
+    player.enterTestPlay(map);
+    EXPECT_EQ(countOf<par_enemy>(player), mostMoversInCell);
+    EXPECT_EQ(countOf<par_collectable>(player), 1002);
+}
+
 TEST(TileEdges, TilesJoinTilesAndTheBorderButNoCrate) {
     Player player;
     player.enterTestPlay(mapOf({"##x.", "#..@", "...."}) + "#back_brick,16,16,\n#back_vines,32,16,\n");
