@@ -37,6 +37,22 @@ TEST(Debris, HangsDuringAPauseAndIsAllGoneInTheEnd) {
     EXPECT_TRUE(player.globals().particlesCustomList.empty());
 }
 
+TEST(Whirl, EndsWithTheLevelAndTheWinnerStandsUpright) {
+    for (const std::string row : {"@KD.", "@.<."}) {
+        Player player{Save{.shield = 3}};
+        player.playTest({row, "....", "####"});
+        const MC& figure = *player.globals().game_MC_obj;
+        run(player, 1);
+        player.press(jump);
+        ASSERT_TRUE(figure.spinner->visible) << row;
+        player.press(dash);
+        player.step(5);
+        ASSERT_TRUE(player.globals().game_MC_isJumping) << row;
+        EXPECT_FALSE(figure.spinner->visible) << row;
+        EXPECT_EQ(figure.angle(), 0) << row;
+    }
+}
+
 TEST(Lights, LavaGlowsWaverOutOfStepOnTopOfTheirRow) {
     Player player;
     player.playTest({"t..@", "~~~)"});
