@@ -124,6 +124,7 @@ private:
     const ObjectType* type_ = nullptr;
     Events events_ = 0;
     bool animated_ = false;
+    bool kept_ = false;
 
     Vec2 position_;
     Vec2 scale_{1, 1};

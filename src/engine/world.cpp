@@ -33,9 +33,7 @@ Instance& World::create(const ObjectType& type, Vec2 position) {
     instance.position_ = position;
     instance.frameSpeed_ = type.frameSpeed;
     instance.sprite_ = type.sprite;
-    instance.reshape();
-    updateAnimated(instance);
-    forEachListOf(instance, [&](InstanceList& list) { list.add(instance.id_, instance); });
+    enrol(instance);
 
     instance.onCreate(game_);
     return instance;
@@ -47,12 +45,24 @@ void World::destroy(Instance& instance) {
     instance.onDestroy(game_);
 }
 
+void World::revive(Instance& instance) {
+    if (instance.exists()) return;
+    instance.slot_->id = instance.id_;
+    enrol(instance);
+}
+
+void World::enrol(Instance& instance) {
+    instance.reshape();
+    updateAnimated(instance);
+    forEachListOf(instance, [&](InstanceList& list) { list.add(instance.id_, instance); });
+}
+
 void World::retire(Instance& instance) {
     instance.slot_->id = 0;
     index_.remove(instance.indexEntry_);
     updateAnimated(instance);
     forEachListOf(instance, [&](InstanceList& list) { list.remove(instance.id_); });
-    destroyed_.push_back(static_cast<OwningSlot*>(instance.slot_));
+    if (!instance.kept_) destroyed_.push_back(static_cast<OwningSlot*>(instance.slot_));
 }
 
 Instance* World::overlapping(const Instance& self, Vec2 position, const ObjectType& type) const {

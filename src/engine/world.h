@@ -42,6 +42,12 @@ public:
         if (handle) destroy(*handle);
     }
 
+    /// For a tool that winds a game back: the instance's memory will outlast its destruction.
+    void keep(Instance& instance) { instance.kept_ = true; }
+    /// Undoes the destruction of a kept instance, without any event. It has its old place in the creation
+    /// order, and its old handles lead to it again. Never during a walk.
+    void revive(Instance& instance);
+
     Walk<Instance> all() const { return Walk<Instance>{&all_}; }
     Walk<Instance> each(const ObjectType& type) const { return Walk<Instance>{listOf(type)}; }
     template <class T>
@@ -86,6 +92,7 @@ private:
 
     const InstanceList* listOf(const ObjectType& type) const;
     void forEachListOf(Instance& instance, auto visit);
+    void enrol(Instance& instance);
     void retire(Instance& instance);
     void updateAnimated(Instance& instance);
 

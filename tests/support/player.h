@@ -5,7 +5,7 @@
 
 #include "drive/harness.h"
 #include "support/grid.h"
-#include "support/memory_files.h"
+#include "drive/memory_files.h"
 #include "ui/button.h"
 
 namespace omb {

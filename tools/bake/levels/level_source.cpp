@@ -12,6 +12,7 @@
 namespace omb {
 namespace {
 
+constexpr int cellSize = 16;
 constexpr int levelsPerWorld = 20;
 constexpr int leastColumns = 15;
 constexpr int leastRows = 10;
@@ -37,7 +38,7 @@ int numberOf(const std::string& file) {
 }
 
 // Inside a row `#` is ground, so rows are picked out before comments are.
-std::array<Grid, 2> splitGrids(const std::string& file, std::string_view text) {
+std::array<Grid, 2> splitGrids(const std::string& file, std::string_view text, std::vector<SourceLine>& hints) {
     std::array<Grid, 2> grids{Grid{{file, 1, "play"}}, Grid{{file, 1, "scenery"}}};
     Grid* open = nullptr;
     int number = 0;
@@ -48,6 +49,10 @@ std::array<Grid, 2> splitGrids(const std::string& file, std::string_view text) {
         if (line.text.starts_with('|') && open) {
             line.text.erase(0, 1);
             open->lines.push_back(line);
+            continue;
+        }
+        if (line.text.starts_with("via ") || line.text.starts_with("tour ")) {
+            hints.push_back(line);
             continue;
         }
         open = std::ranges::find(grids, line.text, [](const Grid& grid) { return grid.heading.text; });
@@ -111,7 +116,7 @@ std::vector<LevelPiece> piecesOf(const Grid& play, const Grid& scenery) {
     for (int row = 0; row < play.rows(); ++row) {
         for (int column = 0; column < play.columns(); ++column) {
             const auto add = [&](const Meaning* cell) {
-                if (cell) byKind[cell->kind].push_back({cell->pieceAt(column, row), column, row});
+                if (cell) byKind[cell->kind].push_back({cell->pieceAt(column, row), {column, row}});
             };
             add(play.cells[row][column]);
             if (play.holds(column, row, PieceKind::tile) || !scenery.cells[row][column]) continue;
@@ -124,19 +129,34 @@ std::vector<LevelPiece> piecesOf(const Grid& play, const Grid& scenery) {
     return pieces;
 }
 
+void readHint(const SourceLine& line, BakedLevel& level) {
+    Words words(line);
+    std::vector<GridCell>& cells = words.word("a hint") == "via" ? level.via : level.tour;
+    while (!words.done()) {
+        const std::string word = words.word("a cell");
+        const std::size_t comma = word.find(',');
+        const int column = parseInteger(word.substr(0, comma)).value_or(-1);
+        const int row = comma == std::string::npos ? -1 : parseInteger(word.substr(comma + 1)).value_or(-1);
+        if (column < 0 || row < 0 || column >= level.columns || row >= level.rows)
+            line.fail(fmt::format("expected a cell of the level as COLUMN,ROW, found '{}'", word));
+        cells.push_back({column, row});
+    }
+}
+
 }  // namespace
 
 std::string BakedLevel::mapText() const {
     std::string text = fmt::format("#ROOM_SIZE,{},{},\n", columns * cellSize, rows * cellSize);
     for (const LevelPiece& piece : pieces)
-        text += fmt::format("#{},{},{},\n", piece.name, piece.column * cellSize, piece.row * cellSize);
+        text += fmt::format("#{},{},{},\n", piece.name, piece.cell.column * cellSize, piece.cell.row * cellSize);
     return text;
 }
 
 BakedLevel bakeLevel(const std::string& file, std::string_view text, const std::vector<SourceLine>& legend) {
     const int number = numberOf(file);
     const Legend meanings = readLegend(legend, (number - 1) / levelsPerWorld);
-    auto [play, scenery] = splitGrids(file, text);
+    std::vector<SourceLine> hints;
+    auto [play, scenery] = splitGrids(file, text, hints);
 
     readCells(play, play.columns(), meanings.play, ".");
     if (play.columns() < leastColumns || play.rows() < leastRows) {
@@ -150,7 +170,9 @@ BakedLevel bakeLevel(const std::string& file, std::string_view text, const std::
         scenery.heading.fail(
             fmt::format("the scenery grid has {} rows, and the play grid {}", scenery.rows(), play.rows()));
     }
-    return {number, play.columns(), play.rows(), piecesOf(play, scenery)};
+    BakedLevel level{number, play.columns(), play.rows(), piecesOf(play, scenery)};
+    for (const SourceLine& hint : hints) readHint(hint, level);
+    return level;
 }
 
 }  // namespace omb

@@ -8,12 +8,16 @@
 
 namespace omb {
 
-inline constexpr int cellSize = 16;
+struct GridCell {
+    int column = 0;
+    int row = 0;
+
+    friend bool operator==(GridCell, GridCell) = default;
+};
 
 struct LevelPiece {
     std::string name;
-    int column = 0;
-    int row = 0;
+    GridCell cell;
 };
 
 struct BakedLevel {
@@ -22,6 +26,9 @@ struct BakedLevel {
     int rows = 0;
     /// In the order of the map file.
     std::vector<LevelPiece> pieces;
+    /// Hints for the route finder: cells that the finish run and the perfect run pass, in order.
+    std::vector<GridCell> via;
+    std::vector<GridCell> tour;
 
     std::string mapText() const;
 };

@@ -1,0 +1,30 @@
+// Weeds out, while a search is still under way, the routes whose presses leave a person no leeway.
+#pragma once
+
+#include "routes/rehearsal.h"
+
+namespace omb {
+
+/// One stride of a route that is being searched.
+struct Step {
+    Moment moment;
+    const Step* from = nullptr;
+    /// What was pressed in its first frame.
+    Choice choice;
+    /// The presses up to this frame are known to have their leeway.
+    int provenUntil = 0;
+    int stage = 0;
+    int cost = 0;
+    int distance = 0;
+
+    Presses pressesAfter(int frame) const;
+    /// Zero when there are none.
+    Hash unprovenPresses() const;
+};
+
+/// Once he is back on his feet, tries each unproven press earlier and later, to see whether he would be in
+/// much the same place by now. False when one cannot work over `stretch` frames; `provenUntil` moves past
+/// those that do. It leaves the rehearsal at any moment.
+bool proveLeeway(Rehearsal& rehearsal, Step& step, int stretch);
+
+}  // namespace omb
