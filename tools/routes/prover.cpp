@@ -14,6 +14,8 @@ namespace omb {
 namespace {
 
 constexpr int levelsPerWorld = 20;
+constexpr int leastWorth = 20;
+constexpr int mostWorth = 80;
 constexpr std::array otherSeeds{2, 3, 4};
 /// How many routes with a narrow press are given up for another, beyond one for each effort.
 constexpr std::size_t extraAttempts = 3;
@@ -140,6 +142,9 @@ ProvenRun Prover::perfectRun(const ProvenRun& finish) {
     ProvenRun perfect = proven(best);
     if (best.finished && perfect.outcome.coinsLeft > 0)
         faults.push_back(fmt::format("perfect: {} coins are left", perfect.outcome.coinsLeft));
+    if (best.finished && (perfect.outcome.worth < leastWorth || perfect.outcome.worth > mostWorth)) {
+        faults.push_back(fmt::format("the coins are worth {}, and should be worth {} to {}", perfect.outcome.worth, leastWorth, mostWorth));
+    }
     if (best.finished && perfect.outcome.chestsLeft > 0) remarks.emplace_back("the perfect run leaves a chest shut");
     if (best.finished && perfect.outcome.heartsLost > 0) remarks.emplace_back("the perfect run loses a heart");
     return perfect;
