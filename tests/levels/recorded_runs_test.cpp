@@ -35,7 +35,8 @@ TEST_P(BuiltInLevel, IsFinishedUnhurtAndWithEveryCoinByItsRecordedRuns) {
     EXPECT_THAT(perfect.worth, testing::AllOf(testing::Ge(20), testing::Le(80)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Number, BuiltInLevel, testing::ValuesIn(builtLevels()), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Number, BuiltInLevel, testing::ValuesIn(builtLevels()),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace omb

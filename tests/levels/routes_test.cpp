@@ -31,10 +31,8 @@ struct Staged {
 
 TEST(Routes, ALevelThatIsWoundBackAgainAndAgainPlaysAsTheWholeGameDoes) {
     Staged staged({"D........V.....b.........f....",  //
-                   "....W..............K.........{",
-                   "]...x..@....J...w..P...h....H.",
-                   "#########===##################",
-                   "##############################"});
+                   "....W..............K.........{", "]...x..@....J...w..P...h....H.",
+                   "#########===##################", "##############################"});
     Rehearsal& rehearsal = staged.rehearsal;
     Random random;
     for (int game = 0; game < 12; ++game) {
@@ -57,15 +55,16 @@ TEST(Routes, ALevelThatIsWoundBackAgainAndAgainPlaysAsTheWholeGameDoes) {
             rehearsal.restore(moment);
             rehearsal.play(presses, frame);
             moment = rehearsal.save();
-            ASSERT_TRUE(moment.knight.body + (Vec2{8, 8}) == outcome.trail[frame]) << "game " << game << ", frame " << frame;
+            ASSERT_TRUE(moment.knight.body + (Vec2{8, 8}) == outcome.trail[frame])
+                << "game " << game << ", frame " << frame;
         }
         EXPECT_EQ(2 - moment.knight.hearts, outcome.heartsLost);
     }
 }
 
 TEST(Routes, AStretchHoldsJustTheFramesThatFinishInTheWholeGame) {
-    Staged staged({"@.....^^^...K..D..............", "##############################"});
-    const Presses presses{{1, Key::right}, {28, jumpKey}};
+    Staged staged({"@.....^^....K..D..............", "##############################"});
+    const Presses presses{{1, Key::right}, {24, jumpKey}};
     const Stretch stretch = stretchesOf(staged.rehearsal, presses).back();
     EXPECT_GT(stretch.width(), 1);
     for (int shift = -stretch.early - 1; shift <= stretch.late + 1; ++shift) {

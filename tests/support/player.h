@@ -4,8 +4,8 @@
 #include <ostream>
 
 #include "drive/harness.h"
-#include "support/grid.h"
 #include "drive/memory_files.h"
+#include "support/grid.h"
 #include "ui/button.h"
 
 namespace omb {

@@ -9,9 +9,12 @@ namespace omb {
 namespace {
 
 PieceState placed(Vec2 position, int count = 0, int dir = 0, bool active = false) {
-    return {static_cast<std::int16_t>(position.x * 2), static_cast<std::int16_t>(position.y * 2),
-            static_cast<std::uint8_t>(count),          static_cast<std::int8_t>(dir),
-            true,                                      active};
+    return {static_cast<std::int16_t>(position.x * 2),
+            static_cast<std::int16_t>(position.y * 2),
+            static_cast<std::uint8_t>(count),
+            static_cast<std::int8_t>(dir),
+            true,
+            active};
 }
 
 Vec2 positionOf(PieceState state) {
@@ -22,16 +25,23 @@ Vec2 positionOf(PieceState state) {
 
 ChangingPieces::ChangingPieces(Game& game) : game_(game) {
     const std::pair<const ObjectType*, Kind> kinds[] = {
-        {&par_crate::type, Kind::solid},         {&par_weight::type, Kind::solid},
-        {&par_bridge::type, Kind::bridge},       {&par_trapJar_poison::type, Kind::jar},
-        {&par_trapJar_explosive::type, Kind::jar}, {&par_jumper::type, Kind::spring},
-        {&par_door::type, Kind::door},           {&par_key::type, Kind::key},
-        {&par_trapVertical::type, Kind::trap},   {&par_trapHorizontal::type, Kind::trap},
-        {&par_trapFire::type, Kind::fireTrap},   {&par_enemyFlyingFast::type, Kind::fastFlyer},
+        {&par_crate::type, Kind::solid},
+        {&par_weight::type, Kind::solid},
+        {&par_bridge::type, Kind::bridge},
+        {&par_trapJar_poison::type, Kind::jar},
+        {&par_trapJar_explosive::type, Kind::jar},
+        {&par_jumper::type, Kind::spring},
+        {&par_door::type, Kind::door},
+        {&par_key::type, Kind::key},
+        {&par_trapVertical::type, Kind::trap},
+        {&par_trapHorizontal::type, Kind::trap},
+        {&par_trapFire::type, Kind::fireTrap},
+        {&par_enemyFlyingFast::type, Kind::fastFlyer},
         {&par_enemy::type, Kind::enemy},
     };
     for (Instance& piece : game.world.all()) {
-        const auto* found = std::ranges::find_if(kinds, [&](const auto& kind) { return piece.isA(*kind.first); });
+        const auto* found =
+            std::ranges::find_if(kinds, [&](const auto& kind) { return piece.isA(*kind.first); });
         if (found == std::end(kinds)) continue;
         const par_enemy* enemy = piece.as<par_enemy>();
         tracked_.push_back({&piece, found->second, piece.position(), enemy ? enemy->shadow.get() : nullptr});
@@ -69,8 +79,19 @@ Hash ChangingPieces::changes(std::optional<Box> area) const {
 }
 
 int ChangingPieces::fallenBridges() const {
-    return static_cast<int>(std::ranges::count_if(
-        tracked_, [](const Tracked& tracked) { return tracked.kind == Kind::bridge && !tracked.piece->exists(); }));
+    return static_cast<int>(std::ranges::count_if(tracked_, [](const Tracked& tracked) {
+        return tracked.kind == Kind::bridge && !tracked.piece->exists();
+    }));
+}
+
+bool ChangingPieces::hasBridges() const {
+    return std::ranges::find(tracked_, Kind::bridge, &Tracked::kind) != tracked_.end();
+}
+
+void ChangingPieces::mendBridges(std::vector<PieceState>& states) const {
+    for (std::size_t index = 0; index < tracked_.size(); ++index) {
+        if (tracked_[index].kind == Kind::bridge) states[index] = placed(tracked_[index].home);
+    }
 }
 
 PieceState ChangingPieces::stateOf(const Tracked& tracked) {
@@ -93,7 +114,8 @@ PieceState ChangingPieces::stateOf(const Tracked& tracked) {
         }
         case Kind::fastFlyer: {
             const auto& flyer = static_cast<const par_enemyFlyingFast&>(piece);
-            return placed(place, flyer.timeWaitCount, flyer.dir, flyer.status == par_enemyFlyingFast::Status::running);
+            return placed(place, flyer.timeWaitCount, flyer.dir,
+                          flyer.status == par_enemyFlyingFast::Status::running);
         }
     }
     return placed(place);

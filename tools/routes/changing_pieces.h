@@ -21,6 +21,9 @@ public:
     /// of those alone that start or stand in it.
     Hash changes(std::optional<Box> area = {}) const;
     int fallenBridges() const;
+    bool hasBridges() const;
+    /// Puts every bridge tile back, untrodden.
+    void mendBridges(std::vector<PieceState>& states) const;
 
 private:
     enum class Kind { solid, bridge, jar, spring, door, key, trap, fireTrap, enemy, fastFlyer };

@@ -45,7 +45,8 @@ std::optional<Press> sweep(Rehearsal& rehearsal, int lastFrame) {
 
 }  // namespace
 
-// Enemies and traps hurt a knight who never dashes, but do not steer him. Only solids that fall while he waits do.
+// Enemies and traps hurt a knight who never dashes, but do not steer him. Only solids that fall while he
+// waits do.
 bool mayFinishByItself(Rehearsal& calm) {
     calm.restore(calm.start());
     calm.advance({}, latestPress);

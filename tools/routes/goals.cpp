@@ -44,7 +44,8 @@ Box Goal::area() const {
 }
 
 std::string Goal::name() const {
-    return fmt::format("the {} at {},{}", kindNames.at(static_cast<std::size_t>(kind)), cell.column, cell.row);
+    return fmt::format("the {} at {},{}", kindNames.at(static_cast<std::size_t>(kind)), cell.column,
+                       cell.row);
 }
 
 Goals::Goals(const BakedLevel& level) : all(2) {

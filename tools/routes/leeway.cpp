@@ -7,13 +7,12 @@
 namespace omb {
 namespace {
 
-/// How far ahead or behind he may be and still count as on the same route.
-constexpr double drift = 9;
 constexpr int dashFrames = 8;
 
 enum class Outlook { lost, open, same };
 
-Outlook outlookOf(Rehearsal& rehearsal, const Step& step, const Presses& presses, int firstChange) {
+Outlook outlookOf(Rehearsal& rehearsal, const Step& step, const Presses& presses, int firstChange,
+                  int drift) {
     const Step* before = &step;
     while (before->from && before->moment.frame >= firstChange) before = before->from;
     if (before->moment.frame >= firstChange) return Outlook::lost;
@@ -33,14 +32,16 @@ Outlook outlookOf(Rehearsal& rehearsal, const Step& step, const Presses& presses
 }
 
 Outlook outlookOfPress(Rehearsal& rehearsal, const Step& step, const Presses& presses, std::size_t index,
-                       int stretch) {
+                       Leeway leeway) {
+    const auto [stretch, drift] = leeway;
     int possible = 1;
     int sure = 1;
     for (const int side : {-1, 1}) {
         bool unbroken = true;
         for (int shift = side; std::abs(shift) < stretch && sure < stretch; shift += side) {
             const int firstChange = presses[index].frame + std::min(shift, 0);
-            const Outlook outlook = outlookOf(rehearsal, step, withMoved(presses, index, shift), firstChange);
+            const Outlook outlook =
+                outlookOf(rehearsal, step, withMoved(presses, index, shift), firstChange, drift);
             if (outlook == Outlook::lost) break;
             unbroken = unbroken && outlook == Outlook::same;
             ++possible;
@@ -68,18 +69,19 @@ Hash Step::unprovenPresses() const {
     return hash;
 }
 
-bool proveLeeway(Rehearsal& rehearsal, Step& step, int stretch) {
+bool proveLeeway(Rehearsal& rehearsal, Step& step, Leeway leeway) {
     const KnightState& knight = step.moment.knight;
     if (!knight.finished && !knight.onGround()) return true;
 
     // A press that is moved earlier is replayed from up to a stride before that.
-    const Presses presses = step.pressesAfter(step.provenUntil - 2 * stretch);
+    const Presses presses = step.pressesAfter(step.provenUntil - 2 * leeway.stretch);
     int provenUntil = step.moment.frame;
     for (std::size_t index = 0; index < presses.size(); ++index) {
         const int frame = presses[index].frame;
         if (frame <= step.provenUntil) continue;
-        const bool tooSoon = !knight.finished && step.moment.frame < frame + dashFrames + stretch;
-        const Outlook outlook = tooSoon ? Outlook::open : outlookOfPress(rehearsal, step, presses, index, stretch);
+        const bool tooSoon = !knight.finished && step.moment.frame < frame + dashFrames + leeway.stretch;
+        const Outlook outlook =
+            tooSoon ? Outlook::open : outlookOfPress(rehearsal, step, presses, index, leeway);
         if (outlook == Outlook::lost) return false;
         if (outlook == Outlook::open) provenUntil = std::min(provenUntil, frame - 1);
     }

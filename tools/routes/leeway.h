@@ -22,9 +22,16 @@ struct Step {
     Hash unprovenPresses() const;
 };
 
+struct Leeway {
+    /// In frames.
+    int stretch = 1;
+    /// How many pixels ahead or behind he may be, and still count as on the same route.
+    int drift = 0;
+};
+
 /// Once he is back on his feet, tries each unproven press earlier and later, to see whether he would be in
-/// much the same place by now. False when one cannot work over `stretch` frames; `provenUntil` moves past
+/// much the same place by now. False when one cannot work over the stretch; `provenUntil` moves past
 /// those that do. It leaves the rehearsal at any moment.
-bool proveLeeway(Rehearsal& rehearsal, Step& step, int stretch);
+bool proveLeeway(Rehearsal& rehearsal, Step& step, Leeway leeway);
 
 }  // namespace omb

@@ -2,7 +2,6 @@
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
-#include <chrono> //TEMP
 
 #include "routes/portrait.h"
 #include "routes/table.h"
@@ -29,7 +28,8 @@ fs::path sourceOf(const std::string& level) {
     const std::optional<int> number = parseInteger(level);
     if (!number) return level;
     for (const fs::directory_entry& entry : fs::directory_iterator(levelFolder)) {
-        if (entry.path().extension() == ".level" && entry.path().filename().string().starts_with(fmt::format("{:02}-", *number)))
+        if (entry.path().extension() == ".level" &&
+            entry.path().filename().string().starts_with(fmt::format("{:02}-", *number)))
             return entry.path();
     }
     throw std::runtime_error("there is no source for level " + level);
@@ -57,20 +57,14 @@ bool prove(const fs::path& source, const Wishes& wishes, Screenshot& camera) {
     ProvenRun finish;
     ProvenRun perfect;
     bool passed = true;
-    auto t0 = std::chrono::steady_clock::now(); auto lap = [&](const char* n) { auto t = std::chrono::steady_clock::now(); if (getenv("DBG")) fmt::print("  [{} {:.2f}]\n", n, std::chrono::duration<double>(t - t0).count()); t0 = t; }; //TEMP
     if (!wishes.look) {
         Prover prover(level, wishes.patience);
-        lap("survey"); //TEMP
         finish = prover.finishRun();
-        lap("finish"); //TEMP
         const bool whole = finish.outcome.finished && !wishes.quick;
         if (whole) {
             perfect = prover.perfectRun(finish);
-            lap("perfect"); //TEMP
             prover.finishUnderOtherSeeds(finish);
-            lap("seeds"); //TEMP
             prover.tryFirstPressAlone();
-            lap("first"); //TEMP
         }
         report("finish", finish);
         report("perfect", perfect);
@@ -87,13 +81,17 @@ bool prove(const fs::path& source, const Wishes& wishes, Screenshot& camera) {
     const fs::path picture = installedDirectory().parent_path() / "routes" / source.stem().concat(".png");
     fs::create_directories(picture.parent_path());
     writeIfChanged(picture, portrait(camera, {level.number, level.mapText()}, finish, perfect));
-    lap("picture"); //TEMP
-    fmt::print("  {} {}\n", !passed ? "FAILED" : wishes.look || wishes.quick ? "drawn" : "PASSED", picture.string());
+    fmt::print("  {} {}\n",
+               !passed                       ? "FAILED"
+               : wishes.look || wishes.quick ? "drawn"
+                                             : "PASSED",
+               picture.string());
     return passed;
 }
 
 void rewriteRow(const BakedLevel& level) {
-    const Measures measures = measure(level, readRun(runPath(level.number, "finish")), readRun(runPath(level.number, "perfect")));
+    const Measures measures =
+        measure(level, readRun(runPath(level.number, "finish")), readRun(runPath(level.number, "perfect")));
     writeIfChanged(levelsPage, withMeasures(readFile(std::string{levelsPage}), level.number, measures));
 }
 
@@ -131,8 +129,10 @@ int main(int argc, char** argv) {
     app.add_option("levels", wishes.levels, "Numbers or source files; without any, every level");
     app.add_flag("--quick", wishes.quick, "Only the finish run, which is not recorded");
     app.add_flag("--look", wishes.look, "Only the picture, without routes");
-    app.add_flag("--table", wishes.table, "Rewrite the measured columns of docs/levels.md from the recorded runs");
-    app.add_option("--patience", wishes.patience, "Search this many times as long before giving up")->check(CLI::Range(1, 50));
+    app.add_flag("--table", wishes.table,
+                 "Rewrite the measured columns of docs/levels.md from the recorded runs");
+    app.add_option("--patience", wishes.patience, "Search this many times as long before giving up")
+        ->check(CLI::Range(1, 50));
     CLI11_PARSE(app, argc, argv);
     return omb::carryOut(wishes) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

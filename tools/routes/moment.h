@@ -65,8 +65,9 @@ inline Hash mixed(Hash hash, std::initializer_list<int> values) {
 inline Hash poseOf(const KnightState& knight, int grain) {
     constexpr double speedGrain = 0.2;
     const int rise = knight.onGround() ? 0 : roundPixel(knight.jumpStr / (speedGrain * grain));
-    return mixed(0, {roundPixel(knight.exact.x) / grain, roundPixel(knight.exact.y) / grain, rise, knight.dir,
-                     knight.jumping, knight.falling, knight.attacking ? roundPixel(knight.speed / grain) + 1 : 0});
+    return mixed(
+        0, {roundPixel(knight.exact.x) / grain, roundPixel(knight.exact.y) / grain, rise, knight.dir,
+            knight.jumping, knight.falling, knight.attacking ? roundPixel(knight.speed / grain) + 1 : 0});
 }
 
 }  // namespace omb

@@ -1,20 +1,14 @@
 #include "routes/playthrough.h"
 
-#include <stdexcept>
-
 #include "gameplay/knight.h"
 #include "gameplay/level_names.h"
 #include "gameplay/piece_parents.h"
-#include "gameplay/level.h" //TEMP
-#include "gameplay/map_file.h" //TEMP
 
 namespace omb {
 namespace {
 
 /// How long after its last press a run may still finish.
 constexpr int longestCoast = seconds(60);
-struct TempRun : LevelRun { static const ObjectType type; void onStep(Game& game) override { updateLevel(game); } }; //TEMP
-const ObjectType TempRun::type = defineType<TempRun>("t", &LevelRun::type); //TEMP
 
 }  // namespace
 
@@ -23,13 +17,9 @@ Playthrough::Playthrough(const LevelMap& level, int levelSeed) : Harness(Options
     machine.network.connected = false;
     start();
 
-    const std::string file = levelMapFile(game(), level.number);
-    if (!level.text.empty()) files_.written[file] = level.text;
+    if (!level.text.empty()) files_.written[levelMapFile(game(), level.number)] = level.text;
     game().random.seed(levelSeed);
-    globals().lvlSel_currentLvl = level.number;
-    if (!enterGameRoom(game(), file)) throw std::runtime_error(file + " cannot be read");
-    game().enterRequestedRoom();
-    if (!globals().game_MC_collider) { auto& r = game().world.create<TempRun>(); MAP_loadMap(game(), file); setUpLevel(game(), r); } //TEMP
+    enterLevel(level.number);
 }
 
 Outcome replay(const LevelMap& level, const RecordedRun& run, std::optional<int> mostFrames) {
@@ -42,7 +32,8 @@ Outcome replay(const LevelMap& level, const RecordedRun& run, std::optional<int>
     auto next = run.presses.begin();
     while (outcome.frames < end && g.game_MC_isAlive && !g.game_isLevelFinished) {
         ++outcome.frames;
-        for (; next != run.presses.end() && next->frame == outcome.frames; ++next) game.input.set(next->key, true);
+        for (; next != run.presses.end() && next->frame == outcome.frames; ++next)
+            game.input.set(next->key, true);
         played.step();
         for (const Key key : {Key::left, Key::right}) game.input.set(key, false);
         outcome.trail.push_back(centreOf(*g.game_MC_collider));

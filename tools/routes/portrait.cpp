@@ -22,7 +22,8 @@ void dot(Canvas& canvas, Vec2 middle, double side, Color color) {
 
 void drawSky(Canvas& canvas, const Sprite& sky, Size room) {
     const double scale = 1.0 * room.height / sky.height;
-    for (double x = 0; x < room.width; x += sky.width * scale) canvas.sprite(&sky, 0, {x, 0}, {.scale = {scale, scale}});
+    for (double x = 0; x < room.width; x += sky.width * scale)
+        canvas.sprite(&sky, 0, {x, 0}, {.scale = {scale, scale}});
 }
 
 void drawRulers(Canvas& canvas, Size room) {
@@ -40,14 +41,16 @@ void drawTrail(Canvas& canvas, const ProvenRun& run, Vec2 offset, double width, 
     for (std::size_t frame = 1; frame < trail.size(); ++frame) {
         const double length = distance(trail[frame - 1], trail[frame]);
         for (double along = 0; along < length; along += width / 2)
-            dot(canvas, trail[frame - 1] + (trail[frame] - trail[frame - 1]) * (along / length) + offset, width, color);
+            dot(canvas, trail[frame - 1] + (trail[frame] - trail[frame - 1]) * (along / length) + offset,
+                width, color);
     }
     for (const Press& press : run.run.presses) {
         if (press.frame <= std::ssize(trail)) dot(canvas, trail[press.frame - 1] + offset, width + 2, color);
     }
     if (trail.empty() || run.outcome.finished) return;
     for (int reach = -cellSize / 2; reach <= cellSize / 2; ++reach) {
-        for (const int side : {-1, 1}) dot(canvas, trail.back() + Vec2{1.0 * reach, 1.0 * reach * side}, 2, narrowColor);
+        for (const int side : {-1, 1})
+            dot(canvas, trail.back() + Vec2{1.0 * reach, 1.0 * reach * side}, 2, narrowColor);
     }
 }
 
@@ -57,21 +60,24 @@ void labelPresses(Canvas& canvas, const ProvenRun& finish, int wanted) {
         const bool jump = finish.run.presses[index].key == jumpKey;
         const std::string label = fmt::format("{}{}", jump ? 'J' : 'D', width);
         const Vec2 corner = finish.stretches[index].position + Vec2{2, jump ? 12.0 : -3.0};
-        canvas.rectangle({corner.x - 1, corner.y, textWidth(font_mini, label) + 2.0, 1.0 * font_mini.lineHeight},
-                         colors::black, 0.7);
+        canvas.rectangle(
+            {corner.x - 1, corner.y, textWidth(font_mini, label) + 2.0, 1.0 * font_mini.lineHeight},
+            colors::black, 0.7);
         canvas.text(label, corner, {.font = &font_mini, .color = width < wanted ? narrowColor : finishColor});
     }
 }
 
 }  // namespace
 
-std::string portrait(Screenshot& camera, const LevelMap& level, const ProvenRun& finish, const ProvenRun& perfect) {
+std::string portrait(Screenshot& camera, const LevelMap& level, const ProvenRun& finish,
+                     const ProvenRun& perfect) {
     Playthrough played(level, recordedSeed);
     Game& game = played.game();
     const Size room = game.room().size;
     const int scale = 2 * std::max(room.width, room.height) <= widestPicture ? 2 : 1;
     const Size size{(room.width + margin) * scale, (room.height + margin) * scale};
-    const Projection whole{{-margin, -margin, 1.0 * room.width + margin, 1.0 * room.height + margin}, areaOf(size)};
+    const Projection whole{{-margin, -margin, 1.0 * room.width + margin, 1.0 * room.height + margin},
+                           areaOf(size)};
 
     GAME_atmosfericFx_delete(game);
     game.globals.lvl_background->visible = false;

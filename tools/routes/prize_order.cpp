@@ -44,7 +44,8 @@ std::vector<int> takeOut(std::vector<int>& way, int from, int count) {
 
 }  // namespace
 
-std::vector<int> orderAlong(Rehearsal& rehearsal, const Survey& survey, const Route& guide, std::vector<int> prizes) {
+std::vector<int> orderAlong(Rehearsal& rehearsal, const Survey& survey, const Route& guide,
+                            std::vector<int> prizes) {
     std::vector<int> places{0};
     for (rehearsal.restore(rehearsal.start()); !rehearsal.isOver() && rehearsal.frame() < guide.frames;) {
         rehearsal.play(guide.presses, rehearsal.frame() + 1, false);
@@ -57,8 +58,10 @@ std::vector<int> orderAlong(Rehearsal& rehearsal, const Survey& survey, const Ro
     for (const int goal : prizes) {
         const auto away = [&](int place) { return survey.distance(place, goal); };
         const int nearest = away(std::ranges::min(places, {}, away));
-        auto at = std::ranges::find_if(places, [&](int place) { return away(place) <= nearest + asGoodAsNearest; });
-        at = std::ranges::min_element(at, at + std::min<std::ptrdiff_t>(asGoodAsNearest, places.end() - at), {}, away);
+        auto at =
+            std::ranges::find_if(places, [&](int place) { return away(place) <= nearest + asGoodAsNearest; });
+        at = std::ranges::min_element(at, at + std::min<std::ptrdiff_t>(asGoodAsNearest, places.end() - at),
+                                      {}, away);
         turnOff[goal] = {at - places.begin() + std::min(away(*at), asGoodAsNearest), away(*at)};
     }
     std::ranges::stable_sort(prizes, {}, [&](int goal) { return turnOff[goal]; });
@@ -101,7 +104,8 @@ std::vector<int> broughtForward(const Survey& survey, std::vector<int> way, int 
 
     const std::vector<int> run = takeOut(way, stuck, count);
     const auto ruleOutAround = [&](int place) {
-        for (int near = std::max(place - neighbours, 0); near <= place + neighbours && near < std::ssize(way); ++near)
+        for (int near = std::max(place - neighbours, 0); near <= place + neighbours && near < std::ssize(way);
+             ++near)
             tried.emplace(run.front(), way[near]);
     };
     ruleOutAround(stuck);

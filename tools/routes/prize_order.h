@@ -1,4 +1,5 @@
-// The order in which a perfect run heads for the prizes. Each is a way: it holds the key, and ends at the door.
+// The order in which a perfect run heads for the prizes. Each is a way: it holds the key, and ends at the
+// door.
 #pragma once
 
 #include <set>
@@ -9,7 +10,8 @@
 namespace omb {
 
 /// Each prize where the guide, a run through the level, first comes nearest to it.
-std::vector<int> orderAlong(Rehearsal& rehearsal, const Survey& survey, const Route& guide, std::vector<int> prizes);
+std::vector<int> orderAlong(Rehearsal& rehearsal, const Survey& survey, const Route& guide,
+                            std::vector<int> prizes);
 
 /// With runs of goals moved to wherever that clearly shortens the way.
 std::vector<int> shortened(const Survey& survey, std::vector<int> way);

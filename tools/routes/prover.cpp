@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono> //TEMP
 
 #include "gameplay/piece_parents.h"
 #include "routes/first_press.h"
@@ -18,13 +17,13 @@ constexpr int leastWorth = 20;
 constexpr int mostWorth = 80;
 constexpr std::array otherSeeds{2, 3, 4};
 /// How many routes with a narrow press are given up for another, beyond one for each effort.
-constexpr std::size_t extraAttempts = 3;
+constexpr std::size_t extraAttempts = 5;
 
 /// Tried in turn.
 constexpr std::array efforts{
     Effort{.stride = 4, .beat = 16, .visits = 10, .patience = 30'000},
-    Effort{.stride = 3, .beat = 16, .visits = 16, .patience = 50'000, .bridgeCost = 60},
-    Effort{.stride = 2, .beat = 12, .visits = 24, .patience = 90'000, .bridgeCost = 20},
+    Effort{.stride = 3, .beat = 16, .visits = 16, .patience = 50'000, .bridgeCost = 60, .drift = 20},
+    Effort{.stride = 2, .beat = 12, .visits = 24, .patience = 90'000, .bridgeCost = 20, .drift = 32},
 };
 
 std::string cellText(Vec2 position) {
@@ -73,7 +72,7 @@ ProvenRun Prover::finishRun() {
     for (std::size_t attempt = 0; attempt < efforts.size() + extraAttempts && bestWidth < wanted; ++attempt) {
         if (consider(search(rehearsal_, quest, effort))) continue;
         // Any route at all shows the designer where it is tight, and centring its presses may even mend it.
-        if (!best.finished) consider(search(rehearsal_, {.way = quest.way}, effort));
+        consider(search(rehearsal_, {.way = quest.way, .pitfalls = quest.pitfalls}, effort));
         if (++effort == efforts.size()) break;
     }
 
@@ -90,9 +89,10 @@ void Prover::checkStretches(ProvenRun& finish) {
     for (std::size_t index = 0; index < presses.size(); ++index) {
         const Stretch& stretch = finish.stretches[index];
         if (stretch.width() >= wanted) continue;
-        faults.push_back(fmt::format("finish: the {} at {} (frame {}) works over {} frames, and {} are wanted",
-                                     presses[index].key == jumpKey ? "jump" : "dash", cellText(stretch.position),
-                                     presses[index].frame, stretch.width(), wanted));
+        faults.push_back(
+            fmt::format("finish: the {} at {} (frame {}) works over {} frames, and {} are wanted",
+                        presses[index].key == jumpKey ? "jump" : "dash", cellText(stretch.position),
+                        presses[index].frame, stretch.width(), wanted));
     }
 
     const auto tightest = std::ranges::min_element(finish.stretches, {}, &Stretch::width);
@@ -121,8 +121,9 @@ ProvenRun Prover::perfectRun(const ProvenRun& finish) {
         std::size_t effort;
         bool mayBeHurt;
     };
-    constexpr Attempt attempts[] = {{first, 0, false}, {second, 1, false}, {first, 1, true}, {mended, 0, true},
-                                    {mended, 1, true}, {mended, 1, true},  {second, 2, true}};
+    constexpr Attempt attempts[] = {{first, 0, false}, {second, 1, false}, {first, 1, true},
+                                    {mended, 0, true}, {mended, 1, true},  {mended, 1, true},
+                                    {second, 2, true}};
     Route best;
     Quest bestQuest;
     std::set<std::pair<int, int>> tried;
@@ -140,13 +141,15 @@ ProvenRun Prover::perfectRun(const ProvenRun& finish) {
 
     if (!best.finished) faults.push_back("perfect: " + whereStuck(bestQuest, best));
     ProvenRun perfect = proven(best);
-    if (best.finished && perfect.outcome.coinsLeft > 0)
-        faults.push_back(fmt::format("perfect: {} coins are left", perfect.outcome.coinsLeft));
-    if (best.finished && (perfect.outcome.worth < leastWorth || perfect.outcome.worth > mostWorth)) {
-        faults.push_back(fmt::format("the coins are worth {}, and should be worth {} to {}", perfect.outcome.worth, leastWorth, mostWorth));
+    if (!best.finished) return perfect;
+    if (perfect.outcome.coinsLeft > 0) {
+        faults.push_back(fmt::format("perfect: coins left: {}", perfect.outcome.coinsLeft));
+    } else if (perfect.outcome.worth < leastWorth || perfect.outcome.worth > mostWorth) {
+        faults.push_back(fmt::format("the coins are worth {}, and should be worth {} to {}",
+                                     perfect.outcome.worth, leastWorth, mostWorth));
     }
-    if (best.finished && perfect.outcome.chestsLeft > 0) remarks.emplace_back("the perfect run leaves a chest shut");
-    if (best.finished && perfect.outcome.heartsLost > 0) remarks.emplace_back("the perfect run loses a heart");
+    if (perfect.outcome.chestsLeft > 0) remarks.emplace_back("the perfect run leaves a chest shut");
+    if (perfect.outcome.heartsLost > 0) remarks.emplace_back("the perfect run loses a heart");
     return perfect;
 }
 
@@ -154,10 +157,8 @@ std::vector<int> Prover::reachablePrizes() {
     std::vector<int> prizes = goals_.prizes();
     std::erase_if(prizes, [&](int prize) {
         const Goal& goal = goals_.all[prize];
-        const bool reached = survey_.reaches(prize);
-        if (reached && survey_.between(prize, Goals::door) < Survey::unreachable) return false;
-        (goal.kind == Goal::Kind::coin ? faults : remarks)
-            .push_back("perfect: " + goal.name() + (reached ? " leaves no way to the door" : " is out of reach"));
+        if (survey_.reaches(prize)) return false;
+        remarks.push_back(goal.name() + " seems out of reach, and is not sought");
         return true;
     });
     return prizes;
@@ -196,10 +197,7 @@ void Prover::tryFirstPressAlone() {
 Route Prover::search(Rehearsal& rehearsal, Quest quest, std::size_t attempt) {
     quest.effort = efforts.at(attempt);
     quest.effort.patience *= patience_;
-    const auto t0 = std::chrono::steady_clock::now(); //TEMP
-    Route route = searchRoute(rehearsal, survey_, quest);
-    if (getenv("DBG")) fmt::print("   search goals {} stretch {} effort {} hurt {}: fin {} stage {} frames {} presses {} {:.2f}s\n", quest.way.size(), quest.stretch, attempt, quest.mayBeHurt, route.finished, route.stage, route.frames, route.presses.size(), std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count()); //TEMP
-    return route;
+    return searchRoute(rehearsal, survey_, quest);
 }
 
 ProvenRun Prover::proven(const Route& route, int seed) {
@@ -219,8 +217,7 @@ std::string Prover::whereStuck(const Quest& quest, const Route& route) {
         return fmt::format("no way leads from {} to {}", goals_.all[last].name(), name);
 
     return fmt::format("{} was never reached{}; the best try ends at {}", name,
-                       route.stage > 0 ? " after " + goals_.all[last].name() : "",
-                       cellText(route.end));
+                       route.stage > 0 ? " after " + goals_.all[last].name() : "", cellText(route.end));
 }
 
 }  // namespace omb

@@ -19,8 +19,9 @@ bool isAnyOf(const Instance& instance, std::initializer_list<const ObjectType*> 
 }
 
 bool hasPart(Game& game, const Instance& instance, Rehearsal::Mood mood) {
-    if (isAnyOf(instance, {&par_block::type, &par_trap::type, &par_jumper::type, &par_enemyHeavy, &par_enemyBlackKnight,
-                           &LevelRun::type, &MC::type, &MC_collider::type, &MC_spinner::type, &empty}))
+    if (isAnyOf(instance,
+                {&par_block::type, &par_trap::type, &par_jumper::type, &par_enemyHeavy, &par_enemyBlackKnight,
+                 &LevelRun::type, &MC::type, &MC_collider::type, &MC_spinner::type, &empty}))
         return true;
     const bool real = mood == Rehearsal::Mood::real;
     // Any enemy may carry a weight.
@@ -67,7 +68,8 @@ Rehearsal::Rehearsal(const LevelMap& level, const Goals& goals, int seed, Mood m
         const auto [column, row] = goals.all[goal].cell;
         lasting_[goal] = goals.all[goal].kind != Goal::Kind::waypoint;
         for (int y = std::max(row - 2, 0); y <= row; ++y) {
-            for (int x = std::max(column - 1, 0); x <= column; ++x) goalsNear_[y * columns_ + x].push_back(goal);
+            for (int x = std::max(column - 1, 0); x <= column; ++x)
+                goalsNear_[y * columns_ + x].push_back(goal);
         }
     }
 
@@ -177,7 +179,8 @@ void Rehearsal::touchGoals() {
         if (goal.kind == Goal::Kind::chest) touches = touches && g.game_MC_isAttacking;
         if (goal.kind == Goal::Kind::key && mood_ == Mood::real) touches = !key_;
         if (goal.kind == Goal::Kind::door) {
-            touches = mood_ == Mood::real ? g.game_isLevelFinished : distance(body.position(), goal.position()) <= doorReach;
+            touches = mood_ == Mood::real ? g.game_isLevelFinished
+                                          : distance(body.position(), goal.position()) <= doorReach;
         }
         if (touches) touched_.set(index);
     }

@@ -50,7 +50,8 @@ public:
             queue->pop();
             follow(*next.from, next.choice);
         }
-        return {best_->pressesAfter(0), best_->moment.frame, best_->stage, best_->moment.knight.finished, best_->moment.knight.exact};
+        return {best_->pressesAfter(0), best_->moment.frame, best_->stage, best_->moment.knight.finished,
+                best_->moment.knight.exact};
     }
 
 private:
@@ -75,9 +76,11 @@ private:
         if (!knight.alive || (rehearsal_.wasHurt() && !quest_.mayBeHurt)) return;
 
         Step step{.from = &from, .choice = choice, .provenUntil = from.provenUntil, .stage = from.stage};
-        while (step.stage < std::ssize(quest_.way) && rehearsal_.touched()[quest_.way[step.stage]]) ++step.stage;
+        while (step.stage < std::ssize(quest_.way) && rehearsal_.touched()[quest_.way[step.stage]])
+            ++step.stage;
         if (knight.finished != (step.stage == std::ssize(quest_.way))) return;
-        step.cost = from.cost + quest_.effort.stride + costOf(from, choice) + (rehearsal_.wasHurt() ? hurtCost : 0);
+        step.cost =
+            from.cost + quest_.effort.stride + costOf(from, choice) + (rehearsal_.wasHurt() ? hurtCost : 0);
         step.moment = rehearsal_.save();
         if (!from.moment.knight.moving) step.provenUntil = step.moment.frame;
 
@@ -91,10 +94,11 @@ private:
         }
         if (quest_.stretch == 1) {
             step.provenUntil = step.moment.frame;
-        } else if (!proveLeeway(rehearsal_, step, quest_.stretch)) {
+        } else if (!proveLeeway(rehearsal_, step, {quest_.stretch, quest_.effort.drift})) {
             return;
         }
-        if (!seen_.insert(circumstances ^ step.unprovenPresses()).second && knight.moving && !knight.finished) return;
+        if (!seen_.insert(circumstances ^ step.unprovenPresses()).second && knight.moving && !knight.finished)
+            return;
         keep(std::move(step), extra + (knight.moving ? visitCost * visits++ : 0));
     }
 
@@ -132,7 +136,8 @@ private:
         if (place != Survey::nowhere && survey_.distance(place, goal) < Survey::unreachable)
             return survey_.distance(place, goal);
         // The survey can be wrong, so even a place that it gives up on keeps a sense of direction.
-        return Survey::unreachable + roundPixel(distance(step.moment.knight.exact, goalAt(goal).position()) / 2);
+        return Survey::unreachable +
+               roundPixel(distance(step.moment.knight.exact, goalAt(goal).position()) / 2);
     }
 
     /// What sets one arrival in a pose apart from another.

@@ -19,6 +19,8 @@ struct Effort {
     int patience = 40'000;
     /// What a fallen bridge tile costs, for levels in which he needs the bridge again.
     int bridgeCost = 0;
+    /// How many pixels ahead or behind a moved press may leave him, and still be taken to work.
+    int drift = 9;
 };
 
 /// A press that an earlier route found too narrow.

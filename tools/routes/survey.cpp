@@ -43,7 +43,11 @@ void sortUnique(std::vector<T>& items) {
 }  // namespace
 
 Survey::Survey(Rehearsal& calm) : touches_(calm.goals().all.size()) {
-    measure(explore(calm));
+    std::vector<Link> links;
+    explore(calm, false, links);
+    // Whoever gets across first has burnt the bridge, and would never find the way back that another could.
+    if (calm.pieces().hasBridges()) explore(calm, true, links);
+    measure(std::move(links));
 }
 
 int Survey::placeOf(const KnightState& knight) const {
@@ -61,13 +65,13 @@ int Survey::addPlace(const KnightState& knight) {
     return places_.try_emplace(placeKey(knight), places_.size()).first->second;
 }
 
-std::vector<Survey::Link> Survey::explore(Rehearsal& calm) {
-    std::vector<Link> links;
+void Survey::explore(Rehearsal& calm, bool bridgesLast, std::vector<Link>& links) {
     std::unordered_set<Hash> seen;
     std::unordered_map<Hash, int> versions;
     for (std::deque<Moment> waiting{calm.start()}; !waiting.empty(); waiting.pop_front()) {
         Moment& before = waiting.front();
         before.touched.reset();
+        if (bridgesLast) calm.pieces().mendBridges(before.pieces);
         const int from = addPlace(before.knight);
         for (const Choice choice : choicesOf(before.knight)) {
             calm.restore(before);
@@ -83,12 +87,12 @@ std::vector<Survey::Link> Survey::explore(Rehearsal& calm) {
 
             const Hash pose = poseOf(knight, grain);
             int& count = versions[pose];
-            if (count == mostVersions || !seen.insert(pose ^ calm.pieces().changes(around(knight))).second) continue;
+            if (count == mostVersions || !seen.insert(pose ^ calm.pieces().changes(around(knight))).second)
+                continue;
             ++count;
             waiting.push_back(calm.save());
         }
     }
-    return links;
 }
 
 void Survey::measure(std::vector<Link> links) {

@@ -37,7 +37,7 @@ private:
     };
 
     int addPlace(const KnightState& knight);
-    std::vector<Link> explore(Rehearsal& calm);
+    void explore(Rehearsal& calm, bool bridgesLast, std::vector<Link>& links);
     void measure(std::vector<Link> links);
 
     std::unordered_map<Hash, int> places_;

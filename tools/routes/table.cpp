@@ -28,12 +28,14 @@ Measures measure(const BakedLevel& level, const RecordedRun& finish, const Recor
 
 std::string withMeasures(std::string page, int level, const Measures& measures) {
     const std::size_t row = page.find(fmt::format("\n| {} | ", level));
-    if (row == std::string::npos) throw std::runtime_error(fmt::format("the table has no row for level {}", level));
+    if (row == std::string::npos)
+        throw std::runtime_error(fmt::format("the table has no row for level {}", level));
     const std::size_t end = page.rfind('|', page.find('\n', row + 1));
     std::size_t start = end;
     for (int column = 0; column < measuredColumns; ++column) start = page.rfind('|', start - 1);
     return page.replace(start, end - start,
-                        fmt::format("| {:.0f} | {} | {} | {} ", measures.seconds, measures.presses, measures.stretch, measures.worth));
+                        fmt::format("| {:.0f} | {} | {} | {} ", measures.seconds, measures.presses,
+                                    measures.stretch, measures.worth));
 }
 
 }  // namespace omb

@@ -13,7 +13,8 @@ constexpr int longestCoast = seconds(60);
 /// Every moment of a run that finishes, against which changed runs are tried.
 class Baseline {
 public:
-    Baseline(Rehearsal& rehearsal, const Presses& presses) : rehearsal_(rehearsal), moments_{rehearsal.start()} {
+    Baseline(Rehearsal& rehearsal, const Presses& presses)
+        : rehearsal_(rehearsal), moments_{rehearsal.start()} {
         adopt(presses, 1);
     }
 
@@ -24,7 +25,8 @@ public:
         presses_ = std::move(presses);
         moments_.resize(std::min<std::size_t>(firstChange, moments_.size()));
         rehearsal_.restore(moments_.back());
-        while (!rehearsal_.isOver() && !rehearsal_.wasHurt() && rehearsal_.frame() < presses_.back().frame + longestCoast) {
+        while (!rehearsal_.isOver() && !rehearsal_.wasHurt() &&
+               rehearsal_.frame() < presses_.back().frame + longestCoast) {
             rehearsal_.play(presses_, rehearsal_.frame() + 1);
             moments_.push_back(rehearsal_.save());
         }
@@ -52,7 +54,8 @@ public:
             int frames = index == 0 ? furthestShift : 0;
             for (; frames < furthestShift; ++frames) {
                 const int moved = frame + side * (frames + 1);
-                if (!allows(withMoved(presses_, index, moved - frame), std::min(frame, moved), std::max(frame, moved)))
+                if (!allows(withMoved(presses_, index, moved - frame), std::min(frame, moved),
+                            std::max(frame, moved)))
                     break;
             }
             return frames;
@@ -79,7 +82,8 @@ public:
         for (std::size_t index = 1; index < presses_.size(); ++index) {
             const Stretch stretch = stretchOf(index);
             const int shift = (stretch.late - stretch.early) / 2;
-            if (shift != 0) adopt(withMoved(presses_, index, shift), presses_[index].frame + std::min(shift, 0));
+            if (shift != 0)
+                adopt(withMoved(presses_, index, shift), presses_[index].frame + std::min(shift, 0));
         }
     }
 

@@ -1,5 +1,5 @@
-// How much a finished run forgives: the stretch of frames over which each press, moved by itself, still brings
-// the knight to the door unhurt and no more than `lateness` frames late.
+// How much a finished run forgives: the stretch of frames over which each press, moved by itself, still
+// brings the knight to the door unhurt and no more than `lateness` frames late.
 #pragma once
 
 #include <vector>

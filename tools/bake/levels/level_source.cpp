@@ -38,7 +38,8 @@ int numberOf(const std::string& file) {
 }
 
 // Inside a row `#` is ground, so rows are picked out before comments are.
-std::array<Grid, 2> splitGrids(const std::string& file, std::string_view text, std::vector<SourceLine>& hints) {
+std::array<Grid, 2> splitGrids(const std::string& file, std::string_view text,
+                               std::vector<SourceLine>& hints) {
     std::array<Grid, 2> grids{Grid{{file, 1, "play"}}, Grid{{file, 1, "scenery"}}};
     Grid* open = nullptr;
     int number = 0;
@@ -148,7 +149,8 @@ void readHint(const SourceLine& line, BakedLevel& level) {
 std::string BakedLevel::mapText() const {
     std::string text = fmt::format("#ROOM_SIZE,{},{},\n", columns * cellSize, rows * cellSize);
     for (const LevelPiece& piece : pieces)
-        text += fmt::format("#{},{},{},\n", piece.name, piece.cell.column * cellSize, piece.cell.row * cellSize);
+        text +=
+            fmt::format("#{},{},{},\n", piece.name, piece.cell.column * cellSize, piece.cell.row * cellSize);
     return text;
 }
 
