@@ -64,7 +64,7 @@ TEST(Routes, ALevelThatIsWoundBackAgainAndAgainPlaysAsTheWholeGameDoes) {
 
 TEST(Routes, AStretchHoldsJustTheFramesThatFinishInTheWholeGame) {
     Staged staged({"@.....^^....K..D..............", "##############################"});
-    const Presses presses{{1, Key::right}, {24, jumpKey}};
+    const Presses presses{{1, Key::right}, {28, jumpKey}};
     const Stretch stretch = stretchesOf(staged.rehearsal, presses).back();
     EXPECT_GT(stretch.width(), 1);
     for (int shift = -stretch.early - 1; shift <= stretch.late + 1; ++shift) {
