@@ -1,7 +1,7 @@
 #pragma once
 
 #include "drive/harness.h"
-#include "support/memory_files.h"
+#include "drive/memory_files.h"
 
 namespace omb {
 
