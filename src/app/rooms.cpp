@@ -76,14 +76,12 @@ constexpr RoomRow rooms[] = {
 
 void addRooms(Game& game) {
     for (const RoomRow& row : rooms) {
-        if (row.controller) game.objectTypes.push_back(row.controller);
+        game.objectTypes.push_back(row.controller);
         game.addRoom({.name = std::string{row.id.name},
                       .size = row.size,
                       .screen = row.screen(),
                       .background = row.background,
-                      .populate = [&row](Game& entered) {
-                          if (row.controller) entered.world.create(*row.controller);
-                      }});
+                      .populate = [&row](Game& entered) { entered.world.create(*row.controller); }});
     }
     for (int level = 1; level <= game.globals.game_levelsTotal; ++level) {
         game.addRoom({.name = GAME_getLevelString(game, level),
