@@ -59,6 +59,9 @@ struct gui_button : LatchingButton {
     double animSpeed = 1;
     /// A label that its owner keeps with it.
     Handle<gui_label> label;
+    /// Where it belongs, for an owner that moves it away for a while.
+    double origX = 0;
+    double origY = 0;
 
     void onPointerPressed(Game& game) override;
     void onPointerReleased(Game& game) override;

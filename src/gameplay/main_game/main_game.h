@@ -32,6 +32,8 @@ struct con_mainGame : LevelRun {
     Handle<gui_button> voteBackBtn;
     /// In this visit to the room.
     bool voted = false;
+    /// The vote on its way. Its answer is not read.
+    RequestId voted_http = 0;
 
     void create(Game& game) override;
     void step(Game& game) override;

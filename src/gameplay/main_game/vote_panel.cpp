@@ -40,7 +40,7 @@ void showAnswerState(Game& game, con_mainGame& con) {
 
 void answer(Game& game, con_mainGame& con, std::string_view vote) {
     if (std::exchange(con.voted, true)) return;
-    GAME_levelVote(game, vote);
+    GAME_levelVote(game, con, vote);
     showAnswerState(game, con);
 }
 
@@ -88,7 +88,7 @@ void updateVotePanel(Game& game, con_mainGame& con) {
     runActions(game, con, con.voteObjList, actions);
 }
 
-void GAME_levelVote(Game& game, std::string_view vote) {
+void GAME_levelVote(Game& game, con_mainGame& con, std::string_view vote) {
     if (game.globals.testMode) return;
     const std::string& id = game.globals.sharedLevel_levelHarlID;
     if (JSON_maps_getVoted(game, id) == "1") {
@@ -96,7 +96,8 @@ void GAME_levelVote(Game& game, std::string_view vote) {
         return;
     }
     JSON_maps_add(game, id, JSON_maps_getScore(game, id), "1");
-    JSON_sendData(game, "vote", {{"p", accountId(game)}, {"m", id}, {"v", std::string{vote}}});
+    con.voted_http =
+        JSON_sendData(game, "vote", {{"p", accountId(game)}, {"m", id}, {"v", std::string{vote}}});
 }
 
 }  // namespace omb

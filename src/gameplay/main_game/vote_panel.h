@@ -11,6 +11,6 @@ void CON_mainGame_ALARM_3(Game& game, con_mainGame& con);
 void updateVotePanel(Game& game, con_mainGame& con);
 
 /// Records and sends "yes" or "no", unless the level has had the player's vote or is only being tested.
-void GAME_levelVote(Game& game, std::string_view vote);
+void GAME_levelVote(Game& game, con_mainGame& con, std::string_view vote);
 
 }  // namespace omb

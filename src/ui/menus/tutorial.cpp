@@ -11,8 +11,6 @@ constexpr int readingAlarm = 0;
 constexpr int pageDepth = -5;
 constexpr int haloDepth = -9;
 constexpr int arrowDepth = -15;
-constexpr Vec2 prevHome{3, 3};
-constexpr Vec2 nextHome{217, 3};
 constexpr Vec2 outOfSight{-500, -500};
 
 bool isOnLastPage(const con_tutorial& con) {
@@ -37,13 +35,27 @@ constexpr Action<con_tutorial> actions[] = {
     {"btn_play", startPlaying},
 };
 
+gui_button& addArrow(Game& game, con_tutorial& con, std::string_view class_, Vec2 position,
+                     const Sprite& picture) {
+    gui_button& arrow = con.addButton(game, {class_, position, arrowDepth}, &picture);
+    arrow.origX = arrow.x();
+    arrow.origY = arrow.y();
+    return arrow;
+}
+
+void showArrow(gui_button& arrow, bool shown) {
+    arrow.visible = shown;
+    arrow.moveTo(shown ? Vec2{arrow.origX, arrow.origY} : outOfSight);
+}
+
 void CON_tutorial_CREATE(Game& game, con_tutorial& con) {
     con.setUpScreen(game, "tutorial");
     SOUND_playMusic(game, Sound::menuMusic);
 
-    con.prev_button = con.addButton(game, {"btn_prev", prevHome, arrowDepth}, &spr_btn_back);
-    con.next_button = con.addButton(game, {"btn_next", nextHome, arrowDepth}, &spr_btn_next);
-    con.next_fx = con.add<gui_fxHaloPulse>(game, {"fx_halo", nextHome + spr_btn_next.size() / 2, haloDepth});
+    con.prev_button = addArrow(game, con, "btn_prev", {3, 3}, spr_btn_back);
+    con.next_button = addArrow(game, con, "btn_next", {217, 3}, spr_btn_next);
+    con.next_fx = con.add<gui_fxHaloPulse>(game, {"fx_halo", {}, haloDepth});
+    con.next_fx->moveTo(con.next_button->centre());
     con.next_fx->setSprite(&spr_haloGreen);
     con.playButton =
         con.addButton(game, {"btn_play", {72, 400}}, LOCALE_getSpriteByName(game, spr_btn_menuPlay));
@@ -66,15 +78,11 @@ void CON_tutorial_STEP(Game& game, con_tutorial& con) {
     if (isOnLastPage(con)) MOTION_easing_update(*con.playButton);
 }
 
-void showAt(const Game& game, par_gui& widget, Vec2 home, bool shown) {
-    widget.visible = shown;
-    widget.moveTo(shown ? home + guiMargins(game) : outOfSight);
-}
-
 void CON_tutorial_ALARM_0(Game& game, con_tutorial& con) {
-    showAt(game, *con.prev_button, prevHome, con.tutoPage > 0);
-    showAt(game, *con.next_button, nextHome, !isOnLastPage(con));
-    showAt(game, *con.next_fx, nextHome + spr_btn_next.size() / 2, !isOnLastPage(con));
+    showArrow(*con.prev_button, con.tutoPage > 0);
+    showArrow(*con.next_button, !isOnLastPage(con));
+    con.next_fx->visible = con.next_button->visible;
+    con.next_fx->moveTo(isOnLastPage(con) ? outOfSight : con.next_button->centre());
     if (con.objPadSel && !con.objPadSel->visible)
         GUI_padGUI_set(game, isOnLastPage(con) ? con.playButton : con.next_button);
 }
