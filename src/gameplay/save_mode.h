@@ -6,7 +6,7 @@
 
 namespace omb {
 
-/// Waits for its room, gives that a fresh game controller, and goes.
+/// Waits for its room and for any popup there to close, gives the room a fresh game controller, and goes.
 struct uti_levelController : Instance {
     static const ObjectType type;
 

@@ -102,5 +102,20 @@ TEST(SaveMode, PlaysTheDesignedRoomAndExportsItsPiecesAlone) {
     EXPECT_FALSE(player.globals().saveMode);
 }
 
+TEST(SaveMode, WaitsForAMessageThatComesBeforeTheLevelHasStarted) {
+    Player player;
+    player.open(rm_levelSelection);
+    player.game().input.set(Key::shift, true);
+    player.tap("btn_lvl");
+    player.machine.completions.post(IdentityEvent{.playerId = "-1"});
+    player.step();
+    EXPECT_EQ(player.popup(), "error3");
+    EXPECT_TRUE(player.globals().game_popupOn);
+
+    player.confirm();
+    player.step();
+    EXPECT_TRUE(player.findWidget("btn_pause"));
+}
+
 }  // namespace
 }  // namespace omb
