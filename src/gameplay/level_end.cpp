@@ -29,13 +29,13 @@ void cheer(Game& game, MC& knight) {
     PS_end_stars(game, knight.position());
 }
 
-/// Whether this run of a shared level is paid for. A new best is recorded and sent.
-bool recordSharedRun(Game& game) {
+/// Whether this run is paid for. A shared level's new best is recorded and sent.
+bool recordRun(Game& game) {
     const Globals& g = game.globals;
     const std::string& id = g.sharedLevel_levelHarlID;
-    if (JSON_maps_getPlayed(game, id) == "0") return true;
-
     const double best = parseNumber(JSON_maps_getScore(game, id)).value_or(0);
+    if (id.empty() || JSON_maps_getPlayed(game, id) == "0") return true;
+
     if (best != 0 && best >= g.game_MC_collectables) {
         debugLog(game, "LEVEL FINISHED: no need to send...");
         return false;
@@ -105,7 +105,7 @@ void settleLevel(Game& game) {
 
 void GAME_mc_updateCollectedCoins(Game& game) {
     Globals& g = game.globals;
-    const bool pays = g.sharedLevel_levelHarlID.empty() || recordSharedRun(game);
+    const bool pays = recordRun(game);
     if (pays) g.game_MC_collectablesAll += g.game_MC_collectables;
     JSON_ini_write(game);
     if (pays) JSON_ini_fechaUpdateEnLocal(game);

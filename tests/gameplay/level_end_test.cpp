@@ -25,6 +25,7 @@ TEST(LevelEnd, AWinPaysOpensTheNextLevelAndOutlastsARestart) {
     EXPECT_FALSE(player.findWidget("btn_ok"));
     player.step();
     EXPECT_TRUE(readChangeStamp(player.game()));
+    EXPECT_TRUE(player.files.exists(player.globals().json_maps));
     EXPECT_EQ(player.widget<gui_label>("lb_coinsCurrent").text, "1");
     player.tap("btn_ok");
     EXPECT_EQ(player.globals().lvlSel_currentLvl, 2);
