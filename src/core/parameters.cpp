@@ -71,11 +71,14 @@ void globalParams_thirdParty(Game& game) {
 
     takeSetting(game, "banner_AppId", g.banner_AppId);
     takeSetting(game, "banner_ZoneId", g.banner_ZoneId);
+    takeSetting(game, "banner_rewardZoneId", g.banner_rewardZoneId);
     if (g.OS_Type == "ios") {
         takeSetting(game, "banner_AppId_ios", g.banner_AppId);
         takeSetting(game, "banner_ZoneId_ios", g.banner_ZoneId);
     }
 
+    takeSetting(game, "bannerGameID", g.bannerGameID);
+    takeSetting(game, "rateApp_id", g.rateApp_id);
     const std::string id = "?id=" + g.bannerGameID;
     const std::string system = "&os=" + g.OS_Type;
     g.bannerInterstitial_enabledUrl = onMakerServer(game, "int_boolean.php" + id + system);
