@@ -36,7 +36,7 @@ struct ListPlayer : Player {
         return list;
     }
 
-    /// Its rows are 25 apart, and it is pressed between x 30 and 130.
+    /// Its rows are 15 high and 20 apart, and it is pressed between x 30 and 130.
     gui_dragMenu& addDragList() {
         auto& list = addList<gui_dragMenu>();
         list.btn_textsList = texts;
@@ -77,9 +77,9 @@ TEST(DragList, ATapChoosesAndADragScrollsWithinBounds) {
         std::vector<std::size_t> chosen;
     };
     const Case cases[] = {
-        {10, {50, 60}, 3, 3, {2}},  {10, {50, 60}, 4, 4, {}},   {10, {50, 150}, 140, 85, {}},
-        {10, {50, 10}, -50, 0, {}}, {6, {50, 150}, 100, 0, {}}, {10, {50, 22}, 0, 0, {}},
-        {10, {140, 60}, 0, 0, {}},  {10, {30, 60}, 0, 0, {}},   {2, {50, 60}, 0, 0, {}},
+        {10, {50, 50}, 3, 3, {2}},  {10, {50, 50}, 4, 4, {}},   {10, {50, 150}, 140, 35, {}},
+        {10, {50, 10}, -50, 0, {}}, {6, {50, 150}, 100, 0, {}}, {10, {50, 17}, 0, 0, {}},
+        {10, {140, 50}, 0, 0, {}},  {10, {30, 50}, 0, 0, {}},   {2, {50, 50}, 0, 0, {}},
         {0, {50, 10}, 0, 0, {}},
     };
     for (const Case& each : cases) {
@@ -98,14 +98,14 @@ TEST(DragList, TheTapThatClosesAPopupChoosesNothingBeneathIt) {
     gui_dragMenu& list = player.addDragList();
     const gui_popup& popup = openError(player.game(), "error5");
     const Vec2 ok = popup.btn_close->centre();
-    list.dispAcum = 135 - ok.y;
+    list.dispAcum = 150 - ok.y;
     player.confirm();
     EXPECT_EQ(player.popup(), "");
     EXPECT_THAT(player.chosen, IsEmpty());
 
     player.tap(ok);
     player.tap(ok);
-    EXPECT_THAT(player.chosen, ElementsAre(5));
+    EXPECT_THAT(player.chosen, ElementsAre(7));
 }
 
 TEST(DragList, TheEndOfALongListCanBeReachedAndChosen) {

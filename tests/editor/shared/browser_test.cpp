@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "assets/pictures.h"
 #include "core/shared_records.h"
 #include "editor/shared/download.h"
 #include "support/online.h"
@@ -46,8 +47,9 @@ protected:
         awaitAnswer();
     }
 
+    /// The browser's rows are their picture's height and 3 more apart.
     void choose(int row) {
-        player.tap({60, 10.0 + 23 * row});
+        player.tap({60, 10.0 + (spr_btn_row.height + 3) * row});
         awaitAnswer();
     }
 
