@@ -7,14 +7,15 @@
 
 namespace omb::fuzz {
 
-/// A map, test-played for a few seconds with the arrows pressed now and then.
+/// A map, test-played for a few seconds with the arrows pressed now and then, and taken back to the editor.
 void playMap(std::string_view input);
 /// The input as a save file, and then as the entries inside one: both saves are made of them, and the game is
 /// started on those and shown a few screens.
 void loadSaves(std::string_view input);
 /// The input as the French texts, which the game then shows on a few screens.
 void loadLocale(std::string_view input);
-/// A rich text laid out and drawn in the game's two fonts; the first byte picks the width and alignment.
+/// A rich text drawn by the wrapping label in the game's two fonts, and the same text wrapped as a popup
+/// wraps it. The first byte picks the width and the alignment.
 void drawRichText(std::string_view input);
 /// Answers every request of a visit to the online screens with the next piece of the input, the pieces
 /// being parted by `answerBreak`. One piece is a list file for the loaders.

@@ -1,6 +1,6 @@
-#include "ui/rich_text.h"
 #include "assets/pictures.h"
 #include "core/game.h"
+#include "core/util.h"
 #include "drive/machine.h"
 #include "entries.h"
 #include "ui/rich_label.h"
@@ -11,6 +11,7 @@ namespace omb::fuzz {
 void drawRichText(std::string_view input) {
     const unsigned char style = input.empty() ? 0 : static_cast<unsigned char>(input.front());
     if (!input.empty()) input.remove_prefix(1);
+    const int width = style % 32;
 
     Machine machine{Options{installedDirectory(), "android", {}}};
     Game game{machine.platform()};
@@ -19,11 +20,13 @@ void drawRichText(std::string_view input) {
         GUI_labelSpecial_setBasicStyle(game, label);
         label.text = input;
         label.t_font = font;
-        label.t_maxW = style % 32 * 16;
+        label.t_maxW = width * 16;
         label.t_hAlign = static_cast<HAlign>(style / 32 % 3);
         label.t_vAlign = static_cast<VAlign>(style / 96 % 3);
         label.onDrawGui(game);
         GUI_labelSpecial_drawText(game, label);
+        // As a popup wraps its text.
+        game.canvas.text(UTIL_stringMultilineFormat(input, width), {50, 50}, {.font = font});
     }
 }
 
