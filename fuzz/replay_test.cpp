@@ -10,7 +10,7 @@
 namespace omb::fuzz {
 namespace {
 
-TEST(FuzzCases, EveryOneThatOnceFailedIsTakenNow) {
+TEST(FuzzInputs, EveryFindingAndEverySeedIsTakenNow) {
     for (const char* kind : {"cases", "seeds"}) {
         for (const Target& target : targets) {
             const std::filesystem::path folder = std::filesystem::path{FUZZ_FOLDER} / kind / target.name;
