@@ -53,7 +53,11 @@ std::string encodeSaveMap(const SaveMap& map) {
         const double* number = std::get_if<double>(&value);
         appendField(entries, number ? fmt::format("{}{}", numberMark, *number) : textMark + asText(value));
     }
-    return std::string{header} + scramble(md5Hex(entries) + entries);
+    return sealSaveEntries(entries);
+}
+
+std::string sealSaveEntries(std::string_view entries) {
+    return std::string{header} + scramble(md5Hex(entries) + std::string{entries});
 }
 
 std::optional<SaveMap> decodeSaveMap(std::string_view bytes) {

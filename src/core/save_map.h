@@ -18,6 +18,9 @@ using SaveMap = std::map<std::string, SaveValue, std::less<>>;
 /// casual editing; it keeps no secret.
 std::string encodeSaveMap(const SaveMap& map);
 std::optional<SaveMap> decodeSaveMap(std::string_view bytes);
+/// The file around entries already laid out: what `encodeSaveMap` makes of them, and what `decodeSaveMap`
+/// checks and unscrambles.
+std::string sealSaveEntries(std::string_view entries);
 
 /// Keeps a damaged file under another name, out of the way of the next write.
 void setAside(Game& game, const std::string& file);

@@ -13,6 +13,7 @@ struct ScriptedWeb : Web {
         RequestId id;
         std::string url;
         std::string body;
+        bool picture = false;
     };
 
     bool connected = true;
@@ -54,7 +55,11 @@ struct ScriptedWeb : Web {
         return requests.back().id;
     }
     RequestId get(std::string_view url) override { return post(url, ""); }
-    RequestId loadPicture(std::string_view url) override { return post(url, ""); }
+    RequestId loadPicture(std::string_view url) override {
+        const RequestId id = post(url, "");
+        requests.back().picture = true;
+        return id;
+    }
     bool isConnected() override { return connected; }
     void poll() override {}
 };
