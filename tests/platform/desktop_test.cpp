@@ -129,7 +129,7 @@ TEST_F(OnTheDesktop, TheGameRunsOnUnderADialogButHearsNothingAndKeepsNoKey) {
           },
           [&] { EXPECT_FALSE(input.held(Key::enter)); }});
     ASSERT_EQ(game.answers.size(), 1U);
-    EXPECT_EQ(game.answers[0].text, "ax");
+    EXPECT_EQ(game.answers[0].text, "x");
 }
 
 TEST_F(OnTheDesktop, NoFrameRunsUnderTheAdvertCardAndNoKeySkipsIt) {

@@ -41,12 +41,19 @@ struct Dialog : testing::Test {
 TEST_F(Dialog, TypingEditsByCharactersAndEachDialogWaitsItsTurn) {
     ask(1, "Café");
     ask(2, "");
-    overlays.type("\bé\b\bve #1");
+    ask(3, "Café");
+    ask(4, "Café");
+    overlays.type("x\bCafé\b\bve #1");
     press(Key::enter);
     EXPECT_EQ(answer(), "1 confirmed Cave 1");
     overlays.type("\b\bx");
     press(Key::escape);
     EXPECT_EQ(answer(), "2 cancelled");
+    press(Key::enter);
+    EXPECT_EQ(answer(), "3 confirmed Café");
+    overlays.type("\b");
+    press(Key::enter);
+    EXPECT_EQ(answer(), "4 confirmed ");
     EXPECT_FALSE(overlays.isOpen());
 }
 

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <limits>
+#include <utility>
 
 #include "engine/text.h"
 #include "platform/overlays/look.h"
@@ -58,6 +59,7 @@ TextDialog::TextDialog(const Font& font, Completions& completions, RequestId id,
       id_(id),
       prompt_(wrapToWidth(font, prompt, static_cast<int>(field.width), mostPromptLines)) {
     type(defaultText);
+    suggested_ = !text_.empty();
 }
 
 std::vector<TextDialog::Button> TextDialog::layOutButtons() {
@@ -100,6 +102,10 @@ void TextDialog::type(std::string_view typed) {
         framesSinceTyping_ = 0;
         const std::string_view bytes = firstCharacters(typed, 1);
         const char32_t character = takeCharacter(typed);
+        if (std::exchange(suggested_, false)) {
+            text_.clear();
+            if (character == U'\b') continue;
+        }
         // "#" breaks the line wherever the game shows a text, so a single line cannot hold one.
         if (character == U'\b' && !text_.empty()) {
             text_.resize(firstCharacters(text_, textLength(text_) - 1).size());
@@ -159,9 +165,11 @@ void TextDialog::drawField(Canvas& canvas) const {
     while (textWidth(font_, shown) > field.width - 2 * fieldPadding) takeCharacter(shown);
 
     const Vec2 start{field.x + fieldPadding, field.y + std::floor((field.height - font_.lineHeight) / 2)};
+    const double width = textWidth(font_, shown);
+    if (suggested_) canvas.rectangle({start.x - 1, start.y, width + 2, 1.0 * font_.lineHeight}, dusk::slate);
     drawCaption(canvas, font_, shown, start, dusk::silver, HAlign::left);
-    if (framesSinceTyping_ / caretBlinkFrames % 2 == 0) {
-        canvas.rectangle({start.x + textWidth(font_, shown), start.y, 1, 1.0 * font_.lineHeight}, dusk::gold);
+    if (!suggested_ && framesSinceTyping_ / caretBlinkFrames % 2 == 0) {
+        canvas.rectangle({start.x + width, start.y, 1, 1.0 * font_.lineHeight}, dusk::gold);
     }
 }
 

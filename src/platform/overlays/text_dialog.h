@@ -10,7 +10,8 @@ namespace omb {
 
 /// Asks for a line of text while the game runs on, and ends in a DialogEvent. The player types it, or picks
 /// it from a grid of letters with the pointer or the gamepad. Enter and Start confirm; Escape and the second
-/// face button cancel; the third face button rubs out.
+/// face button cancel; the third face button rubs out. The text that the game suggests stands selected: the
+/// first letter typed replaces it, and the first rub-out clears it.
 class TextDialog : public Overlay {
 public:
     TextDialog(const Font& font, Completions& completions, RequestId id, std::string_view prompt,
@@ -44,6 +45,7 @@ private:
     RequestId id_;
     std::string prompt_;
     std::string text_;
+    bool suggested_ = false;
 
     std::vector<Button> buttons_ = layOutButtons();
     const Button* held_ = nullptr;
