@@ -62,8 +62,11 @@ void snuff(Game& game, par_trapFireShot& shot) {
     game.world.destroy(shot);
 }
 
-Instance& shatter(Game& game, Jar& jar, Sound sound) {
+void throwShards(Game& game, const Jar& jar) {
     PSC_ps_jarPieces(game, centreOf(jar), 7, 30);
+}
+
+Instance& shatter(Game& game, Jar& jar, Sound sound) {
     jar.status = Jar::Status::inactive;
     Instance& broken = game.world.create(empty, jar.position());
     broken.setSprite(jar.sprite());
@@ -120,11 +123,13 @@ void GAME_dyn_trapFireShot_update(Game& game) {
 }
 
 Instance& GAME_dyn_trapJarPoison_destroy(Game& game, par_trapJar_poison& jar) {
+    throwShards(game, jar);
     PS_smokePoison(game, centreOf(jar));
     return shatter(game, jar, Sound::jarPoison);
 }
 
 Instance& GAME_dyn_trapJarExplossive_destroy(Game& game, par_trapJar_explosive& jar) {
+    throwShards(game, jar);
     PS_smoke(game, centreOf(jar));
     PS_trapExplossion(game, centreOf(jar), upwards);
     return shatter(game, jar, Sound::jarExplosive);
