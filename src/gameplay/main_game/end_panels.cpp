@@ -75,6 +75,8 @@ void CON_mainGame_ALARM_2(Game& game, con_mainGame& con) {
         createAmount(game, {"lb_coinsCurrent", {95, 133}, Depth::panelButton}, g.game_MC_collectables);
     con.lb_c_total = createAmount(game, {"lb_coinsTotal", {152, 133}, Depth::panelButton},
                                   g.game_MC_collectablesAll, coinColor);
+    // Unlike the level's coins, the total is centred on its place.
+    con.lb_c_total->t_hAlign = HAlign::centre;
 
     con.finishObjList = addedSince(con, first);
     con.finishObjList.insert(con.finishObjList.end(), {con.lb_c_current, con.lb_c_total});
