@@ -1,83 +1,15 @@
 // A real working directory that takes no more writes: the player is told, and what was saved stays whole.
-#include <fcntl.h>
-#include <linux/capability.h>
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
-#include <csignal>
-
 #include "core/shared_records.h"
 #include "editor/builder.h"
 #include "editor/shared/download.h"
 #include "platform/fixtures.h"
 #include "platform/stand_ins.h"
+#include "soak/refusals.h"
 
 namespace omb {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// Every write fails while it lives, as on a full disk: files may not grow past nothing, and the signal
-/// that says so is ignored, so that the write returns an error instead of ending the program.
-class FullDisk {
-public:
-    FullDisk() : signal_(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &usual_);
-        const rlimit none{0, usual_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &usual_);
-        std::signal(SIGXFSZ, signal_);
-    }
-
-private:
-    rlimit usual_{};
-    void (*signal_)(int);
-};
-
-/// Sets a capability of this thread's, which root uses to pass the permissions of files.
-bool useCapability(int capability, bool use) {
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    std::array<__user_cap_data_struct, 2> data{};
-    if (syscall(SYS_capget, &header, data.data()) != 0) return false;
-    auto& effective = data.at(capability / 32).effective;
-    const unsigned bit = 1U << (capability % 32);
-    effective = use ? effective | bit : effective & ~bit;
-    return syscall(SYS_capset, &header, data.data()) == 0;
-}
-
-/// The folder may be read but not changed while it lives. Root passes such permissions, so this thread
-/// gives up the capability for it meanwhile; where even that does not stop a write, `holds` is false.
-class ReadOnlyFolder {
-public:
-    explicit ReadOnlyFolder(fs::path folder) : folder_(std::move(folder)) {
-        fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
-        if (geteuid() == 0) useCapability(CAP_DAC_OVERRIDE, false);
-        const fs::path probe = folder_ / "probe";
-        const int file = ::open(probe.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
-        holds_ = file < 0;
-        if (!holds_) {
-            ::close(file);
-            ::unlink(probe.c_str());
-        }
-    }
-    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
-    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
-    ~ReadOnlyFolder() {
-        if (geteuid() == 0) useCapability(CAP_DAC_OVERRIDE, true);
-        fs::permissions(folder_, fs::perms::owner_all);
-    }
-
-    bool holds() const { return holds_; }
-
-private:
-    fs::path folder_;
-    bool holds_ = false;
-};
 
 using Contents = std::map<std::string, std::string>;
 

@@ -237,6 +237,17 @@ void Monkey::roomEntered(const std::string& room) {
 
 void Monkey::follow(long first, const std::vector<std::pair<int, Key>>& presses) {
     constexpr long lookAround = seconds(3);
+    // A knowing player starts with his hands off every control.
+    planned_.clear();
+    Input& input = harness_.game().input;
+    for (int key = 0; key < static_cast<int>(Key::count); ++key) input.set(static_cast<Key>(key), false);
+    for (int pointer = 0; pointer < static_cast<int>(Pointer::count); ++pointer)
+        input.set(static_cast<Pointer>(pointer), false);
+    for (int button = 0; button < static_cast<int>(PadButton::count); ++button)
+        input.set(static_cast<PadButton>(button), false);
+    for (int axis = 0; axis < static_cast<int>(PadAxis::count); ++axis)
+        input.setAxis(static_cast<PadAxis>(axis), 0);
+    pointerFreeAt_ = first;
     for (const auto& [frame, key] : presses) {
         const long down = first + frame - 1;
         later(down, fmt::format("key {} down, as the recorded run does", keyNames[static_cast<int>(key)]),

@@ -16,6 +16,7 @@
 #include "server/sample_levels.h"
 #include "server/stand_in_server.h"
 #include "soak/monkey.h"
+#include "soak/refusals.h"
 #include "soak/watch.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -38,6 +39,8 @@ constexpr double serverChange = 0.002;
 constexpr double networkLoss = 0.0004;
 constexpr double networkReturn = 0.004;
 constexpr double kill = 0.00003;
+constexpr double folderLock = 0.0001;
+constexpr int longestLock = 2000;
 /// Frames between two fresh starts from one of the profiles below.
 constexpr long profileEvery = 150'000;
 /// Frames between two searches for leaks, which look through the whole heap.
@@ -140,14 +143,21 @@ private:
     Monkey monkey_;
     SoakReport report_;
     std::vector<HeapSample> heap_;
-    std::vector<HeapSample> menuHeap_;
+    /// With whether it is the first visit in its run of the program.
+    std::vector<std::pair<HeapSample, bool>> menuHeap_;
     bool inNewMenu_ = false;
+    bool menuSeenInRun_ = false;
+    bool firstMenuInRun_ = false;
+    bool levelFinished_ = false;
     long frame_ = 0;
     bool stepping_ = false;
     bool mainSaveSeen_ = false;
     double clockShift_ = 0;
     std::size_t profile_ = 0;
     std::map<int, RecordedRun> runs_;
+    /// While it is there, the working directory takes no writes.
+    std::optional<ReadOnlyFolder> locked_;
+    long unlockAt_ = 0;
     std::mutex roomLock_;
     std::string room_;
 };
@@ -178,12 +188,14 @@ void Run::startProgram(std::string_view why) {
     harness_.seed = random_();
     harness_.gamepad = chance() < (options_.system == "steam" ? 0.6 : 0.2);
     monkey_.restarted();
+    menuSeenInRun_ = false;
     harness_.start();
     ++report_.starts;
 }
 
 void Run::startProfile(const Profile& profile) {
     trail_.add(frame_, fmt::format("a fresh start for {}", profile.name));
+    locked_.reset();
     std::error_code ignored;
     for (const auto& entry : fs::directory_iterator{folder_, ignored}) fs::remove_all(entry.path(), ignored);
     mainSaveSeen_ = false;
@@ -209,7 +221,10 @@ void Run::watchRooms(Game& game) {
 
 void Run::entered(const std::string& room) {
     report_.reached.insert(room);
-    inNewMenu_ = inNewMenu_ || room == rm_mainMenu.name;
+    if (room == rm_mainMenu.name) {
+        inNewMenu_ = true;
+        firstMenuInRun_ = !std::exchange(menuSeenInRun_, true);
+    }
     monkey_.roomEntered(room);
     const std::lock_guard lock{roomLock_};
     room_ = room;
@@ -258,6 +273,18 @@ void Run::changeWorld(long frame) {
         trail_.add(frame, machine.network.connected ? "the network is back" : "the network is lost");
         ++report_.counts["networkChanges"];
     }
+    if (locked_ && frame >= unlockAt_) {
+        locked_.reset();
+        trail_.add(frame, "the working directory takes writes again");
+    } else if (!locked_ && chance() < folderLock) {
+        if (locked_.emplace(folder_).holds()) {
+            unlockAt_ = frame + std::uniform_int_distribution<>{1, longestLock}(random_);
+            trail_.add(frame, "the working directory takes no writes");
+            ++report_.counts["readOnlySpells"];
+        } else {
+            locked_.reset();
+        }
+    }
     if (chance() < kill) {
         checkSaves();
         ++report_.counts["kills"];
@@ -274,39 +301,35 @@ void Run::checkSaves() {
 }
 
 /// The engine keeps what it has needed for the largest room so far, so within a run of the program the heap
-/// in the main menu rises in steps as bigger levels are met. Growth that goes on shows up across runs, and
-/// in the highest measure of the later half of the soak, which a leak takes above that of the earlier half.
+/// in the main menu rises in steps as bigger levels are met, and later levels are bigger. The first visit of
+/// the main menu in each run is measured on a new game, which only growth that goes on raises.
 void Run::measureHeap() {
     if (!heap_.empty()) {
         report_.heapAtStart = heap_.front().bytes;
         report_.heapAtEnd = heap_.back().bytes;
     }
-    std::vector<HeapSample> menu = menuHeap_;
-    std::erase_if(menu, [&](const HeapSample& sample) { return sample.frame < options_.warmUp; });
-    report_.menuVisits = static_cast<int>(menu.size());
-    if (menu.empty()) return;
-    report_.menuHeapAtStart = menu.front().bytes;
-    report_.menuHeapAtEnd = menu.back().bytes;
     report_.heapSlope = heapSlope(heap_) * perHeapSlope;
-    report_.menuHeapSlope = heapSlope(menu) * perHeapSlope;
+    report_.menuVisits = static_cast<int>(menuHeap_.size());
     const long middle = (options_.warmUp + frame_) / 2;
-    for (const HeapSample& sample : menu) {
-        std::size_t& highest =
+    std::vector<HeapSample> fresh;
+    for (const auto& [sample, first] : menuHeap_) {
+        if (sample.frame < options_.warmUp) continue;
+        auto& highest =
             sample.frame < middle ? report_.menuHeapHighest.first : report_.menuHeapHighest.second;
         highest = std::max(highest, sample.bytes);
+        if (first) fresh.push_back(sample);
     }
+    report_.freshMenuVisits = static_cast<int>(fresh.size());
+    if (fresh.empty()) return;
+    report_.menuHeapAtStart = fresh.front().bytes;
+    report_.menuHeapAtEnd = fresh.back().bytes;
+    report_.menuHeapSlope = heapSlope(fresh) * perHeapSlope;
 
-    constexpr int fewestSamples = 30;
-    if (options_.heapGrowth < 0 || report_.menuVisits < fewestSamples) return;
-    if (report_.menuHeapSlope > options_.heapGrowth) {
-        fail(fmt::format("the heap in the main menu grows by {:.0f} bytes every 100,000 frames",
+    constexpr int fewestSamples = 20;
+    if (options_.heapGrowth >= 0 && report_.freshMenuVisits >= fewestSamples &&
+        report_.menuHeapSlope > options_.heapGrowth) {
+        fail(fmt::format("the heap in a new game's main menu grows by {:.0f} bytes every 100,000 frames",
                          report_.menuHeapSlope));
-    }
-    const double halfGrowth = options_.heapGrowth * static_cast<double>(frame_ - middle) / perHeapSlope;
-    if (static_cast<double>(report_.menuHeapHighest.second) >
-        static_cast<double>(report_.menuHeapHighest.first) + halfGrowth) {
-        fail(fmt::format("the heap in the main menu rose from at most {} bytes to {}",
-                         report_.menuHeapHighest.first, report_.menuHeapHighest.second));
     }
 }
 
@@ -349,6 +372,10 @@ SoakReport Run::go() {
             break;
         }
         watchdog.beat();
+        const bool finished =
+            harness_.game().room().id() == rm_mainGame && harness_.globals().game_isLevelFinished;
+        if (finished && !std::exchange(levelFinished_, true)) ++report_.counts["levelsFinished"];
+        levelFinished_ = finished;
         for (const LogEntry& entry : std::exchange(machine.journal, {})) {
             if (entry.kind == "dialog") monkey_.noteDialog();
         }
@@ -360,7 +387,8 @@ SoakReport Run::go() {
         if (frame_ % options_.savesEvery == 0) checkSaves();
         if (frame_ % leakSearchEvery == 0) searchLeaks();
         const bool measure = frame_ % options_.heapEvery == 0;
-        if (measure || std::exchange(inNewMenu_, false)) {
+        const bool inNewMenu = std::exchange(inNewMenu_, false);
+        if (measure || inNewMenu) {
             {
                 // The stand-in server lives in this process, and must not grow either.
                 const auto server = server_.operator->();
@@ -369,10 +397,12 @@ SoakReport Run::go() {
                 if (levels.size() > levelsKept) levels.erase(levels.begin() + sampleLevels, levels.end() - 1);
             }
             const HeapSample sample{frame_, heapInUse()};
-            (measure ? heap_ : menuHeap_).push_back(sample);
+            if (measure) heap_.push_back(sample);
+            if (inNewMenu) menuHeap_.emplace_back(sample, std::exchange(firstMenuInRun_, false));
         }
     }
     report_.frames = std::min(frame_ - 1, options_.frames);
+    locked_.reset();
     if (report_.failures.empty()) checkSaves();
 
     for (const auto& [kind, count] : monkey_.counts) report_.counts[kind] += count;
@@ -400,6 +430,7 @@ nlohmann::json SoakReport::toJson() const {
             {"heapAtEnd", heapAtEnd},
             {"heapSlopePer100kFrames", heapSlope},
             {"menuVisits", menuVisits},
+            {"freshMenuVisits", freshMenuVisits},
             {"menuHeapAtStart", menuHeapAtStart},
             {"menuHeapAtEnd", menuHeapAtEnd},
             {"menuHeapSlopePer100kFrames", menuHeapSlope},

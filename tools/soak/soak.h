@@ -1,5 +1,6 @@
 // The whole game under random input for a long stretch, in a world that misbehaves: a clock that jumps, a
-// network that goes, a server that fails in every way it can, restarts and kills. It watches for crashes,
+// network that goes, a server that fails in every way it can, a working directory that stops taking writes,
+// restarts and kills. It watches for crashes,
 // hangs, a heap that grows, saves that stop loading, and counts the rooms that it reaches.
 #pragma once
 
@@ -25,8 +26,8 @@ struct SoakOptions {
     /// Frames before the heap's slope is measured, and then between two measures.
     long warmUp = 20'000;
     long heapEvery = 1000;
-    /// The largest growth of the heap in the main menu that passes, in bytes over 100,000 frames; negative
-    /// for no limit.
+    /// The largest growth of the heap in a new game's main menu that passes, in bytes over 100,000 frames;
+    /// negative for no limit.
     double heapGrowth = 256 << 10;
     long savesEvery = 2000;
     /// The recorded runs of the built-in levels, which it sometimes follows; none when empty.
@@ -46,11 +47,13 @@ struct SoakReport {
     /// Measured every so many frames, wherever the game was.
     std::size_t heapAtStart = 0;
     std::size_t heapAtEnd = 0;
-    /// Measured as the main menu is entered, where the game holds the same each time.
+    /// Measured as the main menu is entered, where the game holds the same each time; the fresh visits are
+    /// the first of each run of the program, after the warm-up.
+    int menuVisits = 0;
+    int freshMenuVisits = 0;
     std::size_t menuHeapAtStart = 0;
     std::size_t menuHeapAtEnd = 0;
-    int menuVisits = 0;
-    /// Bytes over 100,000 frames: of every measure, and of those in the main menu after the warm-up.
+    /// Bytes over 100,000 frames: of every measure, and of the fresh visits to the main menu.
     double heapSlope = 0;
     double menuHeapSlope = 0;
     /// The most in the main menu in the earlier and the later half after the warm-up.
