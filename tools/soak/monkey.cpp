@@ -116,24 +116,29 @@ void Monkey::beforeFrame(long frame) {
     }
 }
 
+// A press with Shift held is a press of its own, which may lead elsewhere.
 void Monkey::tapTarget(long frame) {
     const std::vector<Target> targets = pressableTargets(harness_);
     if (targets.empty()) return;
+    const bool shifted = chance() < shiftedTap;
+    const auto nameOf = [shifted](const Target& target) {
+        return shifted ? target.name + " shifted" : target.name;
+    };
     std::vector<double> weights;
     for (const Target& target : targets) {
-        double weight = 1.0 / (1 + pressed_[target.name]);
-        if (const auto led = leadsTo_.find(target.name); led != leadsTo_.end()) {
+        const std::string name = nameOf(target);
+        double weight = 1.0 / (1 + pressed_[name]);
+        if (const auto led = leadsTo_.find(name); led != leadsTo_.end()) {
             weight += 4.0 / static_cast<double>(1 + entries[led->second]);
         }
         weights.push_back(weight);
     }
     const Target& target =
         targets[std::discrete_distribution<std::size_t>{weights.begin(), weights.end()}(random_)];
-    ++pressed_[target.name];
+    lastTarget_ = nameOf(target);
+    ++pressed_[lastTarget_];
     ++counts["buttons"];
-    lastTarget_ = target.name;
     lastTargetFrame_ = frame;
-    const bool shifted = chance() < shiftedTap;
     if (shifted) {
         harness_.game().input.set(Key::shift, true);
         trail_.add(frame, "key shift down");

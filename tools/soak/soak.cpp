@@ -12,6 +12,7 @@
 
 #include "drive/saves.h"
 #include "gameplay/level_names.h"
+#include "platform/disk_files.h"
 #include "routes/run.h"
 #include "server/sample_levels.h"
 #include "server/stand_in_server.h"
@@ -46,6 +47,7 @@ constexpr long profileEvery = 150'000;
 /// Frames between two searches for leaks, which look through the whole heap.
 constexpr long leakSearchEvery = 100'000;
 constexpr std::size_t levelsKept = 40;
+constexpr std::size_t complaintLength = 80;
 /// How often a built-in level is played as its recorded run plays it.
 constexpr double guidedLevel = 0.3;
 
@@ -378,6 +380,7 @@ SoakReport Run::go() {
         levelFinished_ = finished;
         for (const LogEntry& entry : std::exchange(machine.journal, {})) {
             if (entry.kind == "dialog") monkey_.noteDialog();
+            if (entry.text.starts_with("ERROR")) ++report_.complaints[entry.text.substr(0, complaintLength)];
         }
         if (!harness_.game().running()) {
             checkSaves();
@@ -392,6 +395,7 @@ SoakReport Run::go() {
             {
                 // The stand-in server lives in this process, and must not grow either.
                 const auto server = server_.operator->();
+                for (const ReceivedRequest& request : server->requests) ++report_.requests[request.path];
                 server->requests.clear();
                 auto& levels = server->service.levels;
                 if (levels.size() > levelsKept) levels.erase(levels.begin() + sampleLevels, levels.end() - 1);
@@ -423,6 +427,8 @@ nlohmann::json SoakReport::toJson() const {
     return {{"frames", frames},
             {"starts", starts},
             {"counts", counts},
+            {"requests", requests},
+            {"complaints", complaints},
             {"roomsReached", reached.size()},
             {"reached", reached},
             {"missing", missing},
@@ -441,6 +447,10 @@ nlohmann::json SoakReport::toJson() const {
 }
 
 SoakReport soak(const SoakOptions& options) {
+    // Without them the game still runs, on empty levels, and proves little.
+    if (!fs::exists(installedDirectory() / "atlas.png"))
+        throw std::runtime_error("the installed files are not beside the program, in " +
+                                 installedDirectory().string());
     fs::path folder = options.data;
     const bool temporary = folder.empty();
     if (temporary) {

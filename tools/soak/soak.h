@@ -42,6 +42,10 @@ struct SoakReport {
     int starts = 0;
     /// How many of each kind of thing the player and the world did.
     std::map<std::string, long> counts;
+    /// What came to the stand-in server, by path.
+    std::map<std::string, long> requests;
+    /// The game's messages and log lines that begin with "ERROR", by their start.
+    std::map<std::string, long> complaints;
     std::set<std::string> reached;
     std::vector<std::string> missing;
     /// Measured every so many frames, wherever the game was.
