@@ -7,11 +7,12 @@
 
 namespace omb {
 
-void startGame(Game& game) {
+void startGame(Game& game, const std::function<void(Game&)>& wired) {
     addObjectTypes(game);
     addRooms(game);
     game.callbacks.popupAnswer = GUI_popupYesNo_callbackManager;
     game.callbacks.sharedLevelFinished = SHARED_sharedLevelFinished;
+    if (wired) wired(game);
 
     game.goTo(rm_ini);
     game.enterRequestedRoom();

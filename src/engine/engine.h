@@ -29,6 +29,7 @@ public:
     Canvas canvas;
 
     void addRoom(Room room) { rooms_.push_back(std::move(room)); }
+    const std::deque<Room>& rooms() const { return rooms_; }
     /// Null when there is no such room.
     Room* findRoom(std::string_view name);
     Room& room(RoomId id);

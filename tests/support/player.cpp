@@ -1,6 +1,5 @@
 #include "support/player.h"
 
-#include "core/save_keys.h"
 #include "gameplay/level_names.h"
 #include "ui/pad_focus.h"
 #include "ui/popup.h"
@@ -9,27 +8,6 @@ namespace omb {
 namespace {
 
 constexpr double hour = 60 * 60;
-
-void writeSaves(Files& files, const Save& save, DateTime now) {
-    Globals g;
-    g.game_MC_collectablesAll = save.coins;
-    g.game_MC_gemsAll = save.gems;
-    g.game_unlockedLevels = save.levels;
-    g.game_MC_shield = save.shield;
-    g.game_MC_amulet = save.amulet;
-    g.game_MC_lifePointsMax = save.hearts;
-    g.locale_language = save.language;
-    g.game_currentDay = now.dayOfYear();
-    g.game_daysInRow = 1;
-    g.game_dayBonusClaim = true;
-    g.game_MC_rewarded = now.plusMinutes(g.game_MC_rewardTimeSpan);
-    g.lvlSel_statusStringList =
-        std::string(save.levels - 1, '2') + '1' + std::string(g.game_levelsTotal - save.levels, '0');
-    for (const SaveLayout* layout : {&mainSave, &advertSave}) {
-        if (!files.write(g.*layout->fileName, encodeSaveMap(layout->store(g))))
-            throw std::runtime_error("cannot save");
-    }
-}
 
 Popup* newestPopup(Game& game) {
     Popup* newest = nullptr;
@@ -50,15 +28,16 @@ Launch onGamepad(Save save) {
     return {.save = std::move(save), .system = "steam", .gamepad = true};
 }
 
-// The disk serves only for the installed files.
+// Without a working directory of its own, the disk serves only for the installed files.
 Player::Player(const Launch& launch)
-    : Harness(Options{installedDirectory(), launch.system, launch.settings}) {
+    : Harness(
+          Options{launch.data.empty() ? installedDirectory() : launch.data, launch.system, launch.settings}) {
     const DateTime now = DateTime::fromCalendar(2026, 3, 1, 10 * hour);
     machine.zoneOffset = hour;
     machine.startTime = now.seconds() - hour;
-    machine.files = &files;
+    if (launch.data.empty()) machine.files = &files;
     gamepad = launch.gamepad;
-    if (launch.save) writeSaves(files, *launch.save, now);
+    if (launch.save) writeSaves(*machine.files, *launch.save, now);
     if (launch.prepare) launch.prepare(machine);
     restart();
 }
@@ -79,9 +58,7 @@ void Player::playLevel(int level, const Grid& grid) {
 }
 
 void Player::pointAt(Vec2 position, Pointer pointer) {
-    const Screen& screen = game().screen;
-    game().input.move(pointer, mapPoint(position, {0, 0, screen.guiSize.x, screen.guiSize.y},
-                                        fitInside(screen.size(), machine.display)));
+    game().input.move(pointer, displayPoint(position));
 }
 
 void Player::tap(Vec2 position) {

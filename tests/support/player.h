@@ -5,21 +5,11 @@
 
 #include "drive/harness.h"
 #include "drive/memory_files.h"
+#include "drive/saves.h"
 #include "support/grid.h"
 #include "ui/button.h"
 
 namespace omb {
-
-/// The progress of a player who has played before, and has had today's bonus.
-struct Save {
-    Amount coins = 0;
-    Amount gems = 5;
-    int levels = 1;
-    int shield = 0;
-    int amulet = 0;
-    int hearts = 2;
-    std::string language = "EN";
-};
 
 /// How the game is started. The clock stands at 10:00 on 1 March 2026, in a zone one hour ahead of UTC.
 struct Launch {
@@ -30,6 +20,8 @@ struct Launch {
     Settings settings;
     /// Runs before the game starts, to put scripted services into the machine or files on its disk.
     std::function<void(Machine&)> prepare;
+    /// A working directory on disk, in place of the one in memory.
+    std::filesystem::path data;
 };
 
 /// "steam" with a gamepad.
@@ -41,6 +33,7 @@ public:
     explicit Player(const Launch& launch = {});
     explicit Player(const Save& save) : Player(Launch{.save = save}) {}
 
+    /// The working directory, unless the launch names one on disk.
     MemoryFiles files{machine.disk};
 
     /// Starts the program again, and waits a frame for the first screen.

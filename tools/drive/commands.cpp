@@ -5,22 +5,13 @@
 #include <charconv>
 #include <fstream>
 
+#include "drive/control_names.h"
 #include "drive/inspection.h"
 
 namespace omb {
 namespace {
 
 using nlohmann::json;
-
-// Each in the order of its enumeration.
-constexpr std::string_view keyNames[] = {"left",   "right",     "up",    "down", "enter",
-                                         "escape", "backspace", "shift", "ctrl", "end",
-                                         "f3",     "f4",        "f5",    "f6",   "f7"};
-constexpr std::string_view pointerNames[] = {"0", "1", "right"};
-constexpr std::string_view padButtonNames[] = {"face1",        "face2",         "face3",     "start",
-                                               "up",           "down",          "left",      "right",
-                                               "shoulderLeft", "shoulderRight", "stickRight"};
-constexpr std::string_view padAxisNames[] = {"leftX", "leftY", "rightX", "rightY"};
 
 enum class Stroke { down, up, move };
 constexpr std::string_view strokeNames[] = {"down", "up", "move"};

@@ -8,10 +8,11 @@ namespace omb {
 
 void Harness::start() {
     while (machine.completions.count() > 0) machine.completions.take();
+    machine.closeDialogs();
     game_ = std::make_unique<Game>(machine.platform());
     game_->random.seed(seed);
     game_->input.setPadConnected(gamepad);
-    startGame(*game_);
+    startGame(*game_, onStart);
 }
 
 void Harness::step(int frames) {
@@ -42,6 +43,12 @@ void Harness::enterTestPlay(std::string_view map) {
     clearLevelModes(*game_);
     globals().testMode = globals().editor_isTestingLevel = true;
     enterCurrentMap();
+}
+
+Vec2 Harness::displayPoint(Vec2 inGui) {
+    const Screen& screen = game_->screen;
+    return mapPoint(inGui, {0, 0, screen.guiSize.x, screen.guiSize.y},
+                    fitInside(screen.size(), machine.display));
 }
 
 void Harness::enterCurrentMap() {

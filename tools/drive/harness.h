@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "core/game.h"
@@ -16,6 +17,8 @@ public:
     Machine machine;
     std::uint64_t seed = 0;
     bool gamepad = false;
+    /// Runs at each start, once the game is wired together and before it enters its first room.
+    std::function<void(Game&)> onStart;
 
     /// Starts the game and enters its first room. Called again, it is a new run of the program on the same
     /// machine, after the last one was killed.
@@ -33,6 +36,9 @@ public:
     void enterTestPlay(std::string_view map);
     /// Waits until every request under way has ended, so that the next frame gets its event.
     void waitForWeb() { machine.network.waitUntilIdle(); }
+
+    /// The pixel of the display that shows a point of the GUI layer.
+    Vec2 displayPoint(Vec2 inGui);
 
 private:
     void enterCurrentMap();

@@ -29,6 +29,8 @@ public:
     void passTime(double seconds) { startTime += seconds; }
     /// Answers the oldest open text dialog, or with nothing cancels it. False when none is open.
     bool answerDialog(const std::optional<std::string>& text);
+    /// The program that opened the dialogs has gone.
+    void closeDialogs() { dialogs_.clear(); }
 
     /// The real web client, with the network test under the machine's control.
     struct SwitchedWeb : CurlWeb {
