@@ -16,7 +16,7 @@ constexpr double dragging = 0.006;
 constexpr double keyPress = 0.03;
 constexpr double padUse = 0.04;
 constexpr double cablePull = 0.0004;
-constexpr double shiftedTap = 0.25;
+constexpr double shiftedTap = 0.5;
 /// Frames within which a room change is put down to the last press.
 constexpr long pressLeadsWithin = 10;
 
@@ -116,26 +116,27 @@ void Monkey::beforeFrame(long frame) {
     }
 }
 
-// A press with Shift held is a press of its own, which may lead elsewhere.
+// A press with Shift held is a press of its own, which may lead elsewhere, and is tried less often.
 void Monkey::tapTarget(long frame) {
     const std::vector<Target> targets = pressableTargets(harness_);
     if (targets.empty()) return;
-    const bool shifted = chance() < shiftedTap;
-    const auto nameOf = [shifted](const Target& target) {
-        return shifted ? target.name + " shifted" : target.name;
-    };
+    std::vector<std::string> names;
     std::vector<double> weights;
     for (const Target& target : targets) {
-        const std::string name = nameOf(target);
-        double weight = 1.0 / (1 + pressed_[name]);
-        if (const auto led = leadsTo_.find(name); led != leadsTo_.end()) {
-            weight += 4.0 / static_cast<double>(1 + entries[led->second]);
+        for (const bool shifted : {false, true}) {
+            const std::string& name = names.emplace_back(shifted ? target.name + " shifted" : target.name);
+            double weight = (shifted ? shiftedTap : 1.0) / (1 + pressed_[name]);
+            if (const auto led = leadsTo_.find(name); led != leadsTo_.end()) {
+                weight += 4.0 / static_cast<double>(1 + entries[led->second]);
+            }
+            weights.push_back(weight);
         }
-        weights.push_back(weight);
     }
-    const Target& target =
-        targets[std::discrete_distribution<std::size_t>{weights.begin(), weights.end()}(random_)];
-    lastTarget_ = nameOf(target);
+    const std::size_t chosen =
+        std::discrete_distribution<std::size_t>{weights.begin(), weights.end()}(random_);
+    const Target& target = targets[chosen / 2];
+    const bool shifted = chosen % 2 == 1;
+    lastTarget_ = names[chosen];
     ++pressed_[lastTarget_];
     ++counts["buttons"];
     lastTargetFrame_ = frame;

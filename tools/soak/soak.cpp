@@ -43,7 +43,7 @@ constexpr double kill = 0.00003;
 constexpr double folderLock = 0.0001;
 constexpr int longestLock = 2000;
 /// Frames between two fresh starts from one of the profiles below.
-constexpr long profileEvery = 150'000;
+constexpr long profileEvery = 100'000;
 /// Frames between two searches for leaks, which look through the whole heap.
 constexpr long leakSearchEvery = 100'000;
 constexpr std::size_t levelsKept = 40;
@@ -405,7 +405,7 @@ SoakReport Run::go() {
             if (inNewMenu) menuHeap_.emplace_back(sample, std::exchange(firstMenuInRun_, false));
         }
     }
-    report_.frames = std::min(frame_ - 1, options_.frames);
+    report_.frames = frame_ = std::min(frame_ - 1, options_.frames);
     locked_.reset();
     if (report_.failures.empty()) checkSaves();
 

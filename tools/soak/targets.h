@@ -10,8 +10,8 @@ namespace omb {
 
 /// A widget that heeds the pointer and is not under a popup.
 struct Target {
-    /// The room, the widget's class tag or else its type's name, and how many came before it with that name:
-    /// the same button on the same screen keeps it.
+    /// The room, the widget's class tag or else its type's name, and the number that it shows, or without one
+    /// how many came before it with that name: the same button on the same screen keeps it.
     std::string name;
     /// Its shape, in pixels of the display.
     Rect area;
