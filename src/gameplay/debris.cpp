@@ -1,7 +1,5 @@
 #include "gameplay/debris.h"
 
-#include <ranges>
-
 #include "assets/pictures.h"
 #include "core/game.h"
 #include "gameplay/level_depth.h"
@@ -94,7 +92,8 @@ void PSC_create(Game& game, Vec2 point, int count, double cone, double gravity, 
 
 void PSC_update(Game& game) {
     auto& debris = game.globals.particlesCustomList;
-    for (const Handle<par_particle>& piece : debris | std::views::reverse) {
+    for (auto newest = debris.rbegin(); newest != debris.rend(); ++newest) {
+        const Handle<par_particle>& piece = *newest;
         move(game, *piece);
         if (piece->isDestroyable || piece->alpha <= 0) game.world.destroy(piece);
     }

@@ -53,7 +53,8 @@ std::string mapOf(const Grid& grid) {
         }
         size.height += cellSize;
     }
-    std::ranges::stable_partition(pieces, [](MapPiece piece) { return piece.type->isA(par_block::type); });
+    std::stable_partition(pieces.begin(), pieces.end(),
+                          [](MapPiece piece) { return piece.type->isA(par_block::type); });
     return mapText(size, pieces);
 }
 
