@@ -79,8 +79,9 @@ void play(Samples& mix, const Score& score, const Note& note, std::span<const do
     shape(samples, voice);
 
     double gain = 1;
-    for (std::size_t repeat = 0; repeat <= echoRepeats && gain > 0; ++repeat, gain *= voice.echo) {
+    for (std::size_t repeat = 0; repeat <= echoRepeats && gain > 0; ++repeat) {
         add(mix, samples, samplesIn(note.start) + repeat * samplesIn(score.delay), gain);
+        gain *= voice.echo;
     }
 }
 
