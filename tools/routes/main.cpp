@@ -123,7 +123,7 @@ bool carryOut(Wishes wishes) {
 }  // namespace
 }  // namespace omb
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     omb::Wishes wishes;
     CLI::App app{"Proves levels finishable and fair, records their runs and draws them; see docs/levels.md."};
     app.add_option("levels", wishes.levels, "Numbers or source files; without any, every level");
@@ -135,4 +135,7 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, 50));
     CLI11_PARSE(app, argc, argv);
     return omb::carryOut(wishes) ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "ombrevale-routes: {}\n", error.what());
+    return EXIT_FAILURE;
 }
