@@ -115,7 +115,8 @@ bool carryOut(Wishes wishes) {
             fmt::print("{}\n", error.what());
             passed = false;
         }
-        std::fflush(stdout);
+        // Each level's report as it comes; one that cannot be written fails the run.
+        if (std::fflush(stdout) != 0) passed = false;
     }
     return passed;
 }
