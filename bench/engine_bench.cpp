@@ -43,7 +43,7 @@ void engineFrame(benchmark::State& state) {
     bench.step(seconds(5));
 
     std::size_t allocations = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const std::size_t before = allocationCount();
         bench.step();
         allocations += allocationCount() - before;

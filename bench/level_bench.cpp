@@ -37,7 +37,7 @@ void levelFrame(benchmark::State& state) {
     bench.enterTestPlay(levelOf(static_cast<int>(state.range())));
     bench.game().input.set(Key::right, true);
     bench.step(seconds(5));
-    for (auto _ : state) bench.step();
+    for ([[maybe_unused]] auto _ : state) bench.step();
     if (!bench.globals().game_MC_isMoving || !bench.globals().game_MC_isAlive) {
         state.SkipWithError("the knight is not running");
     }
@@ -49,7 +49,7 @@ void levelLoad(benchmark::State& state) {
     BenchGame bench;
     const std::string map = levelOf(static_cast<int>(state.range()));
     bench.enterTestPlay(map);
-    for (auto _ : state) bench.enterTestPlay(map);
+    for ([[maybe_unused]] auto _ : state) bench.enterTestPlay(map);
 }
 BENCHMARK(levelLoad)->Arg(few)->Arg(many / 10)->Arg(many)->Unit(benchmark::kMicrosecond);
 

@@ -9,7 +9,7 @@
 #include "platform/desktop.h"
 #include "platform/disk_files.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     using namespace omb;
 
     CLI::App commandLine{"Ombrevale: a small knight runs through a valley at dusk.", "ombrevale"};
@@ -22,8 +22,8 @@ int main(int argc, char** argv) {
         desktop.run(game);
     } catch (const CLI::ParseError& error) {
         return commandLine.exit(error);
-    } catch (const std::exception& error) {
-        std::cerr << "ombrevale: " << error.what() << '\n';
-        return EXIT_FAILURE;
     }
+} catch (const std::exception& error) {
+    std::cerr << "ombrevale: " << error.what() << '\n';
+    return EXIT_FAILURE;
 }

@@ -14,8 +14,8 @@ namespace {
 
 struct ScrollArrow {
     Placement placement;
-    const Sprite* picture;
-    Direction direction;
+    const Sprite* picture = nullptr;
+    Direction direction{};
 };
 
 constexpr ScrollArrow scrollArrows[] = {

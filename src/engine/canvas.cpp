@@ -10,10 +10,13 @@ namespace {
 constexpr char lineBreak = '#';
 constexpr Box whitePixel{0, 0, 1, 1};
 
+/// The glyph of the character, or else of "?", or else null.
 const Glyph* findGlyph(const Font& font, char32_t character) {
-    const auto found = std::ranges::lower_bound(font.glyphs, character, {}, &Glyph::character);
-    if (found != font.glyphs.end() && found->character == character) return &*found;
-    return character == U'?' ? nullptr : findGlyph(font, U'?');
+    for (const char32_t wanted : {character, U'?'}) {
+        const auto found = std::ranges::lower_bound(font.glyphs, wanted, {}, &Glyph::character);
+        if (found != font.glyphs.end() && found->character == wanted) return &*found;
+    }
+    return nullptr;
 }
 
 void forEachLine(std::string_view text, auto visit) {

@@ -86,12 +86,7 @@ constexpr Burst attackSpecial2{1, 1, -6, {8, 8}, {.sprite = &spr_dashTrail2, .bl
     .life = {5, 20}}};
 constexpr Burst gachaStars{25, 25, -9, {1, 1}, {.sprite = &spr_starBig, .blend = Blend::additive, .size = 0.5,
     .sizeChange = 0.01, .speed = {1, 3}, .direction = {20, 160}, .gravity = 0.075, .life = {30, 45}}};
-constexpr Burst rain{3, 3, -9, {}, {.blend = Blend::additive, .size = 0.5, .speed = {4, 6},
-    .direction = {255}, .life = {seconds(1.5)}}};
 // clang-format on
-
-/// How far the rain's band reaches beyond a view's width to either side, for the drops that fall slantwise.
-constexpr double rainOverhang = 100;
 
 Rect around(Vec2 middle, Vec2 reach) {
     return {middle.x - reach.x, middle.y - reach.y, 2 * reach.x, 2 * reach.y};
@@ -215,21 +210,6 @@ ParticleSystemId PS_attackSpecial2(Game& game, Vec2 point) {
 
 ParticleSystemId PS_gachaStars(Game& game, Vec2 point) {
     return fire(game, gachaStars, point);
-}
-
-ParticleSystemId PS_atmospheric_rain(Game& game, Vec2 point, const Sprite& drop) {
-    ParticleSystem system = systemOf(rain);
-    system.type.sprite = &drop;
-    system.emitter = {rainBand(game, {point.x, point.y - drop.height}), Emitter::Shape::rectangle, rain.most};
-
-    // A system has just the one emitter, which goes by the same number.
-    Globals& g = game.globals;
-    g.game_atmosphericFxSystem = g.game_atmosphericFxEmitter = game.particles.add(std::move(system));
-    return g.game_atmosphericFxSystem;
-}
-
-Rect rainBand(const Game& game, Vec2 middle) {
-    return around(middle, {game.screen.views[0].area.width + rainOverhang, 1});
 }
 
 void PS_partSys_Control(Game& game) {

@@ -37,12 +37,6 @@ ParticleSystemId PS_dailyBonus_stars(Game& game, Vec2 point);
 ParticleSystemId PS_gameEnd_stars(Game& game, Vec2 point);
 ParticleSystemId PS_gachaStars(Game& game, Vec2 point);
 
-/// Streams without end, from a band one drop's height above the point. It is kept in
-/// `game_atmosphericFxSystem`, and not in the registry.
-ParticleSystemId PS_atmospheric_rain(Game& game, Vec2 point, const Sprite& drop);
-/// Where the rain starts from, for a band whose middle is at that point.
-Rect rainBand(const Game& game, Vec2 middle);
-
 /// Releases every registered system that has no particle left. A screen that makes bursts runs it each frame.
 void PS_partSys_Control(Game& game);
 

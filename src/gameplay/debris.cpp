@@ -93,8 +93,8 @@ void PSC_create(Game& game, Vec2 point, int count, double cone, double gravity, 
 void PSC_update(Game& game) {
     auto& debris = game.globals.particlesCustomList;
     // Newest first. A reverse view would do, but clang 14 cannot compile one over this vector.
-    for (auto each = debris.rbegin(); each != debris.rend(); ++each) {
-        const Handle<par_particle>& piece = *each;
+    for (auto newest = debris.rbegin(); newest != debris.rend(); ++newest) {
+        const Handle<par_particle>& piece = *newest;
         move(game, *piece);
         if (piece->isDestroyable || piece->alpha <= 0) game.world.destroy(piece);
     }

@@ -7,7 +7,7 @@ namespace omb {
 const ObjectType LevelRun::type{"par_levelRun"};
 
 LevelRun& levelRun(Game& game) {
-    LevelRun* run = game.globals.CONTROLLER->as<LevelRun>();
+    auto* run = game.globals.CONTROLLER->as<LevelRun>();
     if (!run) throw std::logic_error("no level is being played");
     return *run;
 }

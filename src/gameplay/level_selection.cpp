@@ -135,9 +135,7 @@ void CON_levelSelection_CREATE(Game& game, con_levelSelection& con) {
 }
 
 void CON_levelSelection_STEP(Game& game, con_levelSelection& con) {
-    goBackOnRequest(game, rm_mainMenu);
-    GUI_padGUI_update(game, con.padList);
-    runActions(game, con, con.guiObjList, actions);
+    stepMenu(game, con, rm_mainMenu, actions);
     for (const auto& level : con.levels) {
         if (level.button->takePress() && !level.isLocked) pick(game, level.lvl);
     }

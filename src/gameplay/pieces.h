@@ -37,7 +37,7 @@ enum class PieceSet {
 enum class Fill { none, backdrop, solid };
 
 struct Piece {
-    PieceSet set;
+    PieceSet set{};
     ObjectType type;
     Fill fill = Fill::none;
 };

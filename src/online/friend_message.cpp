@@ -185,8 +185,8 @@ void uti_facebook_friendMessage::takePresses() {
 
 void uti_facebook_friendMessage::rebuild(Game& game) {
     auto& page = game.world.create<uti_facebook_friendMessage>(position());
-    static_cast<FacebookBox&>(page) = *this;
-    static_cast<FriendListLayout&>(page) = *this;
+    static_cast<FacebookBox&>(page) = static_cast<const FacebookBox&>(*this);
+    static_cast<FriendListLayout&>(page) = static_cast<const FriendListLayout&>(*this);
     page.depth = depth;
     page.currentPage = currentPage;
     game.world.destroy(*this);

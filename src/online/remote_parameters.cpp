@@ -17,8 +17,8 @@ constexpr int retryDelay = seconds(3);
 
 /// From 0 to `most`.
 struct Term {
-    const char* key;
-    double Globals::*global;
+    const char* key = nullptr;
+    double Globals::*global = nullptr;
     double most = largestAmount;
 };
 

@@ -20,7 +20,7 @@ constexpr int longestWaitMilliseconds = 100;
 
 /// This machine, and whatever the user's environment keeps from the proxy besides.
 std::string hostsWithoutProxy() {
-    const std::string loopback = "localhost,127.0.0.0/8,::1";
+    std::string loopback = "localhost,127.0.0.0/8,::1";
     for (const char* variable : {"no_proxy", "NO_PROXY"}) {
         if (const char* hosts = std::getenv(variable)) {
             return std::string_view{hosts} == "*" ? hosts : loopback + "," + hosts;

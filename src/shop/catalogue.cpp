@@ -88,7 +88,7 @@ std::string SHOP_getInfo(const Game& game, int index, std::string_view tabKey) {
     if (const CoinItem* item = findCoinItem(tabKey, index)) return itemText(game, *item, 'b');
     const VideoItem* item = findVideoItem(tabKey, index);
     if (!item) return {};
-    const std::string description = itemText(game, *item, 'b');
+    std::string description = itemText(game, *item, 'b');
     if (!item->amount) return description;
     return LOCALE_getStringByCode(game, "E1x") + " " + numberText(game.globals.*item->amount) + description;
 }

@@ -10,7 +10,7 @@ namespace {
 
 /// Whatever is listed several times is that many times as likely.
 struct Chest {
-    const Sprite* picture;
+    const Sprite* picture = nullptr;
     std::initializer_list<Prize::Kind> kinds;
     std::initializer_list<Amount> coins;
     std::initializer_list<Amount> gems;

@@ -15,7 +15,7 @@ namespace {
 
 struct Gift {
     Prize prize;
-    const Sprite* picture;
+    const Sprite* picture = nullptr;
 };
 
 using enum Prize::Kind;

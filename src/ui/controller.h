@@ -97,7 +97,7 @@ inline constexpr auto leadTo = [](Game& game, auto& /*screen*/) { game.goTo(room
 template <class Screen, std::size_t count>
 void runActions(Game& game, Screen& screen, const WidgetList& list, const Action<Screen> (&actions)[count]) {
     // By index, because an action may change the list.
-    for (std::size_t index = 0; index < list.size(); ++index) {
+    for (std::size_t index = 0; index < list.size(); ++index) {  // NOLINT(modernize-loop-convert)
         auto* button = list[index] ? list[index]->as<gui_button>() : nullptr;
         if (!button || button->state != 1) continue;
         for (const Action<Screen>& action : actions) {

@@ -32,6 +32,15 @@ void GUI_padGUI_update(Game& game, const ButtonList& list);
 /// The same, but the gamepad leaves the buttons alone while it paints.
 void GUI_padGUI_update_editor(Game& game, const ButtonList& list);
 
+/// The step of a screen of buttons: the back keys lead to `backRoom`, the gamepad takes its frame, and then
+/// the buttons that were pressed run their actions.
+template <class Screen, std::size_t count>
+void stepMenu(Game& game, Screen& screen, RoomId backRoom, const Action<Screen> (&actions)[count]) {
+    goBackOnRequest(game, backRoom);
+    GUI_padGUI_update(game, screen.padList);
+    runActions(game, screen, screen.guiObjList, actions);
+}
+
 /// Moves the focus to the nearest button that way, preferring one in line with it. False when there is none.
 bool GUI_padGUI_locateNext(Game& game, Direction direction, const ButtonList& list);
 /// The same, but left and right also reach the drag lists among the widgets.

@@ -15,7 +15,7 @@ void openAdaptive(Player& player, Size display, RoomId room) {
 TEST(ScreenModes, EachFitsTheDesignAreaInItsOwnWay) {
     enum class Lock { automatic, width, height, both };
     const struct {
-        Lock lock;
+        Lock lock{};
         Size display;
         Rect port;
         Vec2 guiSize;

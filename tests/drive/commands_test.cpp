@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <fmt/core.h>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
@@ -49,7 +50,7 @@ TEST_F(Drive, GlobalsOfEveryKindAreWrittenAndReadBack) {
         {"game_prevRoom", "\"a é\""},
     };
     for (const auto& [name, value] : values) {
-        EXPECT_EQ(commands.answer("set " + name + ' ' + value), "null");
+        EXPECT_EQ(commands.answer(fmt::format("set {} {}", name, value)), "null");
         EXPECT_EQ(commands.answer("get " + name), value);
     }
 }

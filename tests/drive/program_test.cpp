@@ -26,6 +26,7 @@ struct DriveProgram : testing::Test {
         const std::string command = "cd '" + folder + "' && printf '" + input +
                                     "' | TZ=JST-9 '" DRIVE_PROGRAM "' --data saves " + options +
                                     " >output 2>&1";
+        // Through a shell, as a user runs it. NOLINTNEXTLINE(cert-env33-c)
         const int status = std::system(command.c_str());
         output = readFile(folder + "/output").value_or("");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -9,6 +9,7 @@ using Views = EngineTest;
 
 std::vector<double> leftEdges(const std::vector<Quad>& quads) {
     std::vector<double> edges;
+    edges.reserve(quads.size());
     for (const Quad& quad : quads) edges.push_back(quad.corners[0].x);
     return edges;
 }

@@ -69,7 +69,7 @@ TEST(Enemies, EachKeepsToItsBeat) {
         SCOPED_TRACE(beat.story);
         Player player;
         player.playTest(beat.grid);
-        par_enemy& enemy = first<par_enemy>(player);
+        auto& enemy = first<par_enemy>(player);
         enemy.dir = 1;
         player.step(beat.frames);
         EXPECT_EQ(enemy.x(), beat.x);

@@ -53,7 +53,7 @@ TEST_F(FilesOnDisk, AWriteThatRunsOutOfRoomFailsAndLeavesOnlyTheOldFile) {
     rlimit usual{};
     getrlimit(RLIMIT_FSIZE, &usual);
     const rlimit tight{100, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_NE(std::signal(SIGXFSZ, SIG_IGN), SIG_ERR);
     setrlimit(RLIMIT_FSIZE, &tight);
     const bool written = files.write("save", std::string(1000, 'x'));
     setrlimit(RLIMIT_FSIZE, &usual);

@@ -81,7 +81,7 @@ struct WebClient : testing::Test {
     Event outcome(RequestId id) {
         web.waitUntilIdle();
         EXPECT_EQ(completions.count(), 1U);
-        const auto event = std::get<Event>(completions.take());
+        auto event = std::get<Event>(completions.take());
         EXPECT_EQ(event.id, id);
         return event;
     }

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <thread>
 
 #include "server/sample_levels.h"
@@ -17,7 +18,8 @@ namespace {
     server->site.cornerSwitch = adverts ? "true" : "false";
 
     fmt::print("{}\n", nlohmann::json(server.settings()).dump(4));
-    std::fflush(stdout);
+    // Without its settings nobody can find the server, so it must not go on as if they had been written.
+    if (std::fflush(stdout) != 0) throw std::runtime_error("cannot write the settings");
     fmt::print(stderr, "Serving at {} until Ctrl-C. Hand the settings to the game with --settings FILE.\n",
                server.address());
     while (true) std::this_thread::sleep_for(std::chrono::hours{1});

@@ -10,8 +10,8 @@ namespace {
 constexpr int cell = 16;
 
 struct Sample {
-    const char* name;
-    int likes;
+    const char* name = nullptr;
+    int likes = 0;
     std::array<std::string_view, 10> rows;
 };
 

@@ -14,7 +14,7 @@ constexpr double oneDay = 24 * 60 * 60;
 TEST(DailyBonus, CountsDaysInARow) {
     struct Case {
         DateTime before, today;
-        int day;
+        int day = 0;
     };
     const auto date = [](int year, int month, int day) {
         return DateTime::fromCalendar(year, month, day, 60);

@@ -211,7 +211,7 @@ TEST(Shop, EveryTitleAndCaptionFitsInEveryLanguage) {
 }
 
 TEST(SuggestedOffer, OffersTheNextItemOrHeartsAndChargesWhatItShows) {
-    const auto offers = [](Save save, const char* death) {
+    const auto offers = [](const Save& save, const char* death) {
         Player player{save};
         player.open(rm_mainMenu);
         Globals& g = player.globals();

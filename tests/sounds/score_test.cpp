@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <fmt/core.h>
 #include <algorithm>
 #include <cmath>
 #include <span>
@@ -39,7 +40,8 @@ TEST(Score, ANoteHasItsPitchLengthAndLevel) {
                  {"triangle", "a3>a4", 220 / std::log(2)}};
     for (const auto& [wave, note, frequency] : cases) {
         SCOPED_TRACE(note);
-        const auto samples = play("peak -6\nstep 250\nvoice v " + wave + " release=1\nv -:2 " + note + ":4");
+        const auto samples =
+            play(fmt::format("peak -6\nstep 250\nvoice v {} release=1\nv -:2 {}:4", wave, note));
         EXPECT_NEAR(samples.size(), 1.5 * sampleRate, 30);
         EXPECT_EQ(cyclesIn(std::span{samples}.first(sampleRate / 2)), 0);
         EXPECT_NEAR(cyclesIn(samples), frequency, 3);

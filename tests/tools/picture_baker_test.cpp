@@ -117,8 +117,10 @@ picture dot 4x4
 }
 
 TEST(PictureBaker, AtlasHoldsEveryFrameOnceInsideItsGutter) {
+    constexpr int count = 200;
     std::vector<Bitmap> frames;
-    for (int i = 0; i < 200; ++i) {
+    frames.reserve(count + 1);
+    for (int i = 0; i < count; ++i) {
         frames.push_back(makeBitmap(1 + i * 37 % 90, 1 + i * 11 % 40, [&](int x, int y) {
             return Pixel{static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(x),
                          static_cast<std::uint8_t>(y), 200};
@@ -126,6 +128,7 @@ TEST(PictureBaker, AtlasHoldsEveryFrameOnceInsideItsGutter) {
     }
     frames.push_back(frames.back());
     std::vector<const Bitmap*> addresses;
+    addresses.reserve(frames.size());
     for (const Bitmap& frame : frames) addresses.push_back(&frame);
 
     const Atlas atlas = packAtlas(addresses);

@@ -115,7 +115,8 @@ bool carryOut(Wishes wishes) {
             fmt::print("{}\n", error.what());
             passed = false;
         }
-        std::fflush(stdout);
+        // Each level's report as it comes; one that cannot be written fails the run.
+        if (std::fflush(stdout) != 0) passed = false;
     }
     return passed;
 }
@@ -123,7 +124,7 @@ bool carryOut(Wishes wishes) {
 }  // namespace
 }  // namespace omb
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     omb::Wishes wishes;
     CLI::App app{"Proves levels finishable and fair, records their runs and draws them; see docs/levels.md."};
     app.add_option("levels", wishes.levels, "Numbers or source files; without any, every level");
@@ -135,4 +136,7 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, 50));
     CLI11_PARSE(app, argc, argv);
     return omb::carryOut(wishes) ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "ombrevale-routes: {}\n", error.what());
+    return EXIT_FAILURE;
 }

@@ -22,8 +22,9 @@ void dot(Canvas& canvas, Vec2 middle, double side, Color color) {
 
 void drawSky(Canvas& canvas, const Sprite& sky, Size room) {
     const double scale = 1.0 * room.height / sky.height;
-    for (double x = 0; x < room.width; x += sky.width * scale)
-        canvas.sprite(&sky, 0, {x, 0}, {.scale = {scale, scale}});
+    const double step = sky.width * scale;
+    for (int tile = 0; tile * step < room.width; ++tile)
+        canvas.sprite(&sky, 0, {tile * step, 0}, {.scale = {scale, scale}});
 }
 
 void drawRulers(Canvas& canvas, Size room) {
@@ -39,10 +40,12 @@ void drawRulers(Canvas& canvas, Size room) {
 void drawTrail(Canvas& canvas, const ProvenRun& run, Vec2 offset, double width, Color color) {
     const std::vector<Vec2>& trail = run.outcome.trail;
     for (std::size_t frame = 1; frame < trail.size(); ++frame) {
-        const double length = distance(trail[frame - 1], trail[frame]);
-        for (double along = 0; along < length; along += width / 2)
-            dot(canvas, trail[frame - 1] + (trail[frame] - trail[frame - 1]) * (along / length) + offset,
-                width, color);
+        const Vec2 from = trail[frame - 1];
+        const Vec2 leg = trail[frame] - from;
+        const double length = distance(from, trail[frame]);
+        const double gap = width / 2;
+        for (int spot = 0; spot * gap < length; ++spot)
+            dot(canvas, from + leg * (spot * gap / length) + offset, width, color);
     }
     for (const Press& press : run.run.presses) {
         if (press.frame <= std::ssize(trail)) dot(canvas, trail[press.frame - 1] + offset, width + 2, color);

@@ -171,8 +171,8 @@ void Rehearsal::touchGoals() {
     const Globals& g = game_.globals;
     const MC_collider& body = *g.game_MC_collider;
     const Box shape = body.shape();
-    const auto cell = static_cast<std::size_t>(shape.top / cellSize * columns_ + shape.left / cellSize);
-    if (cell >= goalsNear_.size()) return;
+    const int cell = shape.top / cellSize * columns_ + shape.left / cellSize;
+    if (cell < 0 || cell >= std::ssize(goalsNear_)) return;
     for (const int index : goalsNear_[cell]) {
         const Goal& goal = goals_.all[index];
         bool touches = shape.overlaps(goal.area());

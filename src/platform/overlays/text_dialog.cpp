@@ -63,7 +63,9 @@ TextDialog::TextDialog(const Font& font, Completions& completions, RequestId id,
 }
 
 std::vector<TextDialog::Button> TextDialog::layOutButtons() {
+    constexpr std::size_t wordButtons = 5;
     std::vector<Button> buttons;
+    buttons.reserve(letters.size() + wordButtons);
     for (int i = 0; i < std::ssize(letters); ++i) {
         buttons.push_back({cells(i % columns, i / columns), letters.substr(static_cast<std::size_t>(i), 1)});
     }

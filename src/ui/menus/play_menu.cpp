@@ -43,9 +43,7 @@ void CON_playMenu_CREATE(Game& game, con_playMenu& con) {
 }
 
 void CON_playMenu_STEP(Game& game, con_playMenu& con) {
-    goBackOnRequest(game, rm_mainMenu);
-    GUI_padGUI_update(game, con.padList);
-    runActions(game, con, con.guiObjList, actions);
+    stepMenu(game, con, rm_mainMenu, actions);
 }
 
 }  // namespace

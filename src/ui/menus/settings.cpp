@@ -88,9 +88,7 @@ void CON_settings_CREATE(Game& game, con_settings& con) {
 }
 
 void CON_settings_STEP(Game& game, con_settings& con) {
-    goBackOnRequest(game, rm_mainMenu);
-    GUI_padGUI_update(game, con.padList);
-    runActions(game, con, con.guiObjList, actions);
+    stepMenu(game, con, rm_mainMenu, actions);
 }
 
 }  // namespace

@@ -12,9 +12,9 @@ Palette::Palette(std::span<const SourceLine> lines) {
         const std::string letter = words.word("a letter");
         const std::string value = words.word("a colour's value");
         if (letter.size() != 1 || value.size() != 6 ||
-            value.find_first_not_of("0123456789abcdef") != value.npos)
+            value.find_first_not_of("0123456789abcdef") != std::string::npos)
             line.fail("expected one letter and six hexadecimal digits");
-        const auto channel = [&](int index) {
+        const auto channel = [&](std::size_t index) {
             return static_cast<std::uint8_t>(std::stoi(value.substr(2 * index, 2), nullptr, 16));
         };
         if (!colors_.emplace(letter[0], Pixel{channel(0), channel(1), channel(2), 255}).second)

@@ -38,7 +38,7 @@ bool matches(const std::string& pattern, const std::string& name, const Block& b
     const std::string& file = block.lines.front().file;
     const bool fitsFile = fnmatch(("*/" + pattern).c_str(), file.c_str(), 0) == 0 || fits(file);
     return fits(name) || fits(block.baseName) ||
-           (pattern.find('/') == pattern.npos ? fits(file.substr(file.rfind('/') + 1)) : fitsFile);
+           (pattern.find('/') == std::string::npos ? fits(file.substr(file.rfind('/') + 1)) : fitsFile);
 }
 
 std::vector<Bitmap> framesOf(Library& library, const std::string& name, const Block& block) {

@@ -46,7 +46,7 @@ void Oscillator::fillNoise(std::span<float> samples, double frequency) {
         phase_ -= advance;
         if (phase_ < 0) {
             phase_ += 1;
-            noise_ = 2 * static_cast<float>(random_()) / static_cast<float>(random_.max()) - 1;
+            noise_ = 2 * static_cast<float>(random_()) / static_cast<float>(std::minstd_rand::max()) - 1;
         }
         sample = noise_;
     }

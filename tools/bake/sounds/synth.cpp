@@ -48,7 +48,9 @@ void shape(Samples& samples, const Voice& voice) {
     const double attack = voice.attack * millisecond * sampleRate;
     const double release = voice.release * millisecond * sampleRate;
     const double fall = std::exp(-1 / (voice.decay * millisecond * sampleRate));
-    LowPass first{voice.cutoff}, second{voice.cutoff}, rumble{voice.lowcut};
+    LowPass first{voice.cutoff};
+    LowPass second{voice.cutoff};
+    LowPass rumble{voice.lowcut};
     double aboveSustain = 1 - voice.sustain;
     double played = 0;
     auto left = static_cast<double>(samples.size());
@@ -79,8 +81,9 @@ void play(Samples& mix, const Score& score, const Note& note, std::span<const do
     shape(samples, voice);
 
     double gain = 1;
-    for (std::size_t repeat = 0; repeat <= echoRepeats && gain > 0; ++repeat, gain *= voice.echo) {
+    for (std::size_t repeat = 0; repeat <= echoRepeats && gain > 0; ++repeat) {
         add(mix, samples, samplesIn(note.start) + repeat * samplesIn(score.delay), gain);
+        gain *= voice.echo;
     }
 }
 
