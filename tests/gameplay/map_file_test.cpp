@@ -95,5 +95,18 @@ TEST(TileEdges, TilesJoinTilesAndTheBorderButNoCrate) {
     EXPECT_THAT(frames(), ElementsAre(1 + 4 + 8, 1 + 8, 8));
 }
 
+TEST(TileEdges, ALargeGroundTakesTheQuarterOfItsPlaceInEveryTwoByTwoCells) {
+    Player player;
+    std::string map = mapOf({"....", "...@", "...."});
+    for (const char* place : {"0,16", "16,16", "0,32", "16,32"})
+        map += std::string("#rock_plain,") + place + ",\n";
+    player.enterTestPlay(map);
+    player.step(3);
+    std::vector<double> frames;
+    for (const Instance& tile : player.game().world.each(pieceNamed("rock_plain")))
+        frames.push_back(tile.frame);
+    EXPECT_THAT(frames, ElementsAre(32 + 2 + 4 + 8, 48 + 4 + 8, 1 + 2 + 4 + 8, 16 + 1 + 4 + 8));
+}
+
 }  // namespace
 }  // namespace omb

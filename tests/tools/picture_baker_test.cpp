@@ -87,6 +87,17 @@ TEST(PictureBaker, GroundHasItsRimOnlyAtOpenSides) {
     EXPECT_EQ(shown(library, "laid", 2 + 4), "Wgg brr brr");
     EXPECT_EQ(shown(library, "laid", 15), "rrr rrr rrr");
     EXPECT_EQ(shown(library, "cut", 1 + 8), "rr. rr. ...");
+
+    // An inside twice as large is cut into quarters, each under its own sixteen frames, and every one gets
+    // its rim.
+    library.add(sourceLines("large.pic",
+                            "part big 6x6\nfill 0 0 3 3 r\nfill 3 0 3 3 g\nfill 0 3 3 3 b\n"
+                            "fill 3 3 3 3 W\nground large 3x3\ninside big\nfill 1 1 1 1 W\nedges rim"));
+    EXPECT_EQ(library.picture("large", {}).frames.size(), 64U);
+    EXPECT_EQ(shown(library, "large", 15), "rrr rWr rrr");
+    EXPECT_EQ(shown(library, "large", 16 + 15), "ggg gWg ggg");
+    EXPECT_EQ(shown(library, "large", 32 + 15), "bbb bWb bbb");
+    EXPECT_EQ(shown(library, "large", 48 + 2 + 4), "Wgg bWW bWW");
 }
 
 TEST(PictureBaker, CodeNamesWhatTheGameUsesAndRedrawingKeepsTheHeader) {
@@ -159,6 +170,10 @@ TEST(PictureBaker, FaultsNameTheirFileAndLine) {
         {"picture p 2x2\ntext tiny 0 0 W \"ii\" fit 2", "test.pic:2: \"ii\" is 3 wide"},
         {"localised p 2x2\nEN \"i\"\nFR \"i\"\nES \"i\"", "test.pic:1: the DE caption is missing"},
         {"font f 2\nletters \"ab\"\n|W", "test.pic:3: expected 2 letters"},
+        {"ground g 2x2\ninside nine", "test.pic:2: an inside is 4x4, twice the ground"},
+        {"ground g 1x1\nfill 0 0 1 1 r\ninside corner",
+         "test.pic:3: the inside comes before everything else"},
+        {"picture p 1x1\ninside corner", "test.pic:2: only a ground has an inside"},
     };
     for (const auto& [source, message] : cases) {
         Library library = libraryOf(source);

@@ -8,12 +8,13 @@ enum Side { above, right, below, left, sideCount };
 
 void atOpenSides(std::span<Bitmap> ground, std::span<const Bitmap> rim,
                  void (*apply)(Bitmap&, const Bitmap&)) {
-    for (int joins = 0; joins < groundFrames; ++joins) {
+    for (std::size_t index = 0; index < ground.size(); ++index) {
+        const int joins = static_cast<int>(index) % groundFrames;
         const auto isOpen = [&](int side) { return (joins & (1 << side % sideCount)) == 0; };
         for (const Side side : {below, left, right, above})
-            if (isOpen(side)) apply(ground[joins], rim[side]);
+            if (isOpen(side)) apply(ground[index], rim[side]);
         for (const Side side : {above, right, below, left})
-            if (isOpen(side) && isOpen(side + sideCount - 1)) apply(ground[joins], rim[sideCount + side]);
+            if (isOpen(side) && isOpen(side + sideCount - 1)) apply(ground[index], rim[sideCount + side]);
     }
 }
 

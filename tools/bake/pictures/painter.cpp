@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "bake/pictures/ground.h"
@@ -86,6 +87,7 @@ private:
             {"place", &Painter::place},   {"tile", &Painter::tile},   {"stretch", &Painter::stretch},
             {"glow", &Painter::shine},    {"text", &Painter::text},   {"outline", &Painter::outline},
             {"erase", &Painter::erase},   {"edges", &Painter::edges}, {"trim", &Painter::trim},
+            {"inside", &Painter::inside},
         };
         Words words(line);
         const std::string name = words.word("a command");
@@ -233,6 +235,26 @@ private:
         for (Bitmap& each : selected())
             for (int y = 0; y < area.size.height; ++y)
                 for (int x = 0; x < area.size.width; ++x) each.set(area.x + x, area.y + y, {});
+    }
+
+    /// Paints a ground's inside from a part twice its size, a quarter on each set of sixteen frames.
+    void inside(Words& words) {
+        if (block_.kind != BlockKind::ground) words.line().fail("only a ground has an inside");
+        const auto isBlank = [](const Bitmap& frame) {
+            return std::ranges::all_of(frame.pixels, [](Pixel pixel) { return pixel.alpha == 0; });
+        };
+        if (picture_.frames.size() != groundFrames || !std::ranges::all_of(picture_.frames, isBlank))
+            words.line().fail("the inside comes before everything else that a ground paints");
+        const Bitmap whole = namedFrame(words);
+        const auto [width, height] = picture_.size;
+        if (whole.width != 2 * width || whole.height != 2 * height)
+            words.line().fail(fmt::format("an inside is {}x{}, twice the ground", 2 * width, 2 * height));
+        picture_.frames.resize(groundFrames * groundQuarters, blank());
+        for (std::size_t index = 0; index < picture_.frames.size(); ++index) {
+            const std::size_t quarter = index / groundFrames;
+            picture_.frames[index].paint(-width * static_cast<int>(quarter % 2),
+                                         -height * static_cast<int>(quarter / 2), whole);
+        }
     }
 
     void edges(Words& words) { layRim(picture_.frames, readRim(words)); }
