@@ -1,6 +1,6 @@
 // A tile with sixteen frames has a rim at each side where it joins no neighbour. Solid tiles join solid
-// tiles; backdrops join those, and the backdrops that fill their cell; both join the level's border. A tile with
-// sixty-four frames has those sixteen for each cell of a two-by-two pattern.
+// tiles; backdrops join those, and the backdrops that fill their cell; both join the level's border. A tile
+// with sixty-four frames has those sixteen for each cell of a two-by-two pattern.
 #pragma once
 
 #include "engine/geometry.h"
