@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "platform/limiter.h"
 #include "platform/sdl.h"
 
 namespace omb {
@@ -13,6 +14,8 @@ namespace {
 // The form of the sound files, so that they are mixed as they are and a loop joins sample for sample.
 constexpr int sampleRate = 22050;
 constexpr int speakers = 1;
+// Mixed in floating point, which the mixer adds without bound, so that the limiter hears a loud pile whole.
+constexpr SDL_AudioFormat sampleForm = AUDIO_F32SYS;
 constexpr int samplesPerBuffer = 512;
 
 constexpr int forever = -1;
@@ -29,11 +32,16 @@ struct SdlAudio::Mixer {
 
     SdlPart audio{SDL_INIT_AUDIO};
     bool open = audio.started() &&
-                Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, speakers, samplesPerBuffer, nullptr, 0) == 0;
+                Mix_OpenAudioDevice(sampleRate, sampleForm, speakers, samplesPerBuffer, nullptr, 0) == 0;
     std::map<std::string, Owned<Mix_Chunk, Mix_FreeChunk>, std::less<>> effects;
     Owned<Mix_Music, Mix_FreeMusic> music;
     std::vector<Voice> voices = std::vector<Voice>(MIX_CHANNELS);
     std::uint64_t played = 0;
+    Limiter limiter{sampleRate};
+
+    Mixer() {
+        if (open) Mix_RegisterEffect(MIX_CHANNEL_POST, limit, nullptr, &limiter);
+    }
 
     ~Mixer() {
         if (!open) return;
@@ -42,6 +50,12 @@ struct SdlAudio::Mixer {
         effects.clear();
         Mix_CloseAudio();
         Mix_Quit();
+    }
+
+    /// On the sound thread, after every voice and the music are in.
+    static void limit(int /*channel*/, void* samples, int bytes, void* limiter) {
+        static_cast<Limiter*>(limiter)->process(
+            {static_cast<float*>(samples), static_cast<std::size_t>(bytes) / sizeof(float)});
     }
 
     std::optional<std::size_t> channelFor(int priority) const {

@@ -1,9 +1,11 @@
 #include <SDL_mixer.h>
 
 #include <atomic>
+#include <cmath>
 #include <thread>
 
 #include "platform/fixtures.h"
+#include "platform/limiter.h"
 #include "platform/sdl_audio.h"
 
 namespace omb {
@@ -27,15 +29,17 @@ std::string steadySound(std::int16_t level, std::uint32_t samples) {
 
 struct Mixing : testing::Test {
     static constexpr int uneven = -1;
+    static constexpr std::int16_t half = 16384;
 
     ScratchFolder installed;
     ScopedVariable driver{"SDL_AUDIODRIVER", "dummy"};
     std::atomic<int> level = 0;
+    std::atomic<float> loudest = 0;
     std::atomic<int> buffers = 0;
     SdlAudio audio{installed.path()};
 
     Mixing() {
-        for (const std::int16_t each : std::initializer_list<std::int16_t>{1, 2, 4, 8}) {
+        for (const std::int16_t each : std::initializer_list<std::int16_t>{1, 2, 4, 8, half}) {
             installed.put("sounds/" + std::to_string(each) + ".wav", steadySound(each, 30 * 22050));
         }
         installed.put("sounds/tune.wav", steadySound(100, 300));
@@ -44,10 +48,12 @@ struct Mixing : testing::Test {
     ~Mixing() override { Mix_SetPostMix(nullptr, nullptr); }
 
     static void listen(void* self, Uint8* bytes, int length) {
-        const std::span samples{reinterpret_cast<const std::int16_t*>(bytes),
-                                static_cast<std::size_t>(length / 2)};
+        const std::span samples{reinterpret_cast<const float*>(bytes), length / sizeof(float)};
         auto& test = *static_cast<Mixing*>(self);
-        test.level = std::ranges::count(samples, samples[0]) == std::ssize(samples) ? samples[0] : uneven;
+        test.level = std::ranges::count(samples, samples[0]) == std::ssize(samples)
+                         ? static_cast<int>(std::lround(samples[0] * 32768))
+                         : uneven;
+        for (const float sample : samples) test.loudest = std::max<float>(test.loudest, std::abs(sample));
         ++test.buffers;
     }
 
@@ -80,6 +86,15 @@ TEST_F(Mixing, MusicLoopsWithoutAGapBesideSixteenSounds) {
     EXPECT_EQ(heard(), 100 + 16);
     audio.stopMusic();
     EXPECT_EQ(heard(), 16);
+}
+
+TEST_F(Mixing, SixteenLoudSoundsAtOnceAreTurnedDownUnderFullScale) {
+    audio.setChannelCount(16);
+    for (int i = 0; i < 16; ++i) audio.play(std::to_string(half), 100);
+    heard();
+    // Eight times full scale goes in; once the limiter has settled the pile comes out steady at its ceiling.
+    EXPECT_NEAR(heard(), Limiter::ceiling * 32768, 1);
+    EXPECT_LE(loudest, 1);
 }
 
 TEST(Silence, WithoutASoundDeviceEveryCallIsHarmless) {

@@ -9,6 +9,7 @@
 #include "assets/sounds.h"
 #include "bake/sounds/score.h"
 #include "bake/source.h"
+#include "platform/limiter.h"
 
 namespace omb {
 namespace {
@@ -32,12 +33,19 @@ double peak(const Samples& samples) {
     return std::max(std::ranges::max(samples), -std::ranges::min(samples));
 }
 
+std::size_t loudestAt(const Samples& samples) {
+    return static_cast<std::size_t>(
+        std::ranges::max_element(samples, {}, [](double sample) { return std::abs(sample); }) -
+        samples.begin());
+}
+
 TEST(BakedSounds, EffectsStartAndEndInSilenceAndTracksLoopWithoutAJump) {
     for (std::size_t number = 0; number < soundNames.size(); ++number) {
         SCOPED_TRACE(soundNames[number]);
         const Samples samples = load(static_cast<Sound>(number));
         EXPECT_GT(peak(samples), 0.03);
-        EXPECT_LT(peak(samples), 0.3);
+        // Alone, each comes out as it is.
+        EXPECT_LT(peak(samples), Limiter::ceiling);
         if (!soundNames[number].ends_with("Music")) {
             EXPECT_NEAR(samples.front(), 0, 0.001);
             EXPECT_NEAR(samples.back(), 0, 0.001);
@@ -52,20 +60,33 @@ TEST(BakedSounds, EffectsStartAndEndInSilenceAndTracksLoopWithoutAJump) {
     }
 }
 
-TEST(BakedSounds, ABusyMomentDoesNotClipOverTheLoudestBeatOfAnyWorld) {
-    double music = 0;
-    for (const Sound track : {Sound::woodMusic, Sound::caveMusic, Sound::castleMusic})
-        music = std::max(music, peak(load(track)));
+TEST(BakedSounds, TheWorstPileOverTheLoudestBeatOfAnyWorldIsTurnedDownBeforeItClips) {
+    // Every sound lands with its own loudest sample on the track's, which play could never quite line up.
+    for (const Sound track : {Sound::woodMusic, Sound::caveMusic, Sound::castleMusic}) {
+        const Samples music = load(track);
+        const std::size_t beat = loudestAt(music);
+        const std::size_t from = beat - std::min(beat, std::size_t{2} * sampleRate);
+        for (const Sound enemy : {Sound::walkerDeath, Sound::batDeath, Sound::demonDeath, Sound::heavyDeath,
+                                  Sound::blackKnightDeath}) {
+            SCOPED_TRACE(soundNames[static_cast<std::size_t>(track)]);
+            SCOPED_TRACE(soundNames[static_cast<std::size_t>(enemy)]);
+            Samples mix(
+                music.begin() + static_cast<std::ptrdiff_t>(from),
+                music.begin() + static_cast<std::ptrdiff_t>(std::min(music.size(), beat + sampleRate)));
+            for (const Sound sound : {Sound::jarExplosive, Sound::death, Sound::hurt, enemy, Sound::dash1,
+                                      Sound::coin, Sound::coin, Sound::coin}) {
+                const Samples samples = load(sound);
+                ASSERT_LE(loudestAt(samples), beat - from);
+                const std::size_t at = beat - from - loudestAt(samples);
+                for (std::size_t i = 0; i < samples.size() && at + i < mix.size(); ++i)
+                    mix[at + i] += samples[i];
+            }
+            EXPECT_GT(peak(mix), 1) << "the pile no longer tries the limiter";
 
-    for (const Sound death : {Sound::walkerDeath, Sound::batDeath, Sound::demonDeath, Sound::heavyDeath,
-                              Sound::blackKnightDeath}) {
-        Samples mix(sampleRate);
-        for (const Sound sound :
-             {Sound::coin, Sound::coin, Sound::coin, Sound::dash1, Sound::crate, death, Sound::hurt}) {
-            const Samples samples = load(sound);
-            for (std::size_t i = 0; i < std::min(samples.size(), mix.size()); ++i) mix[i] += samples[i];
+            std::vector<float> out(mix.begin(), mix.end());
+            Limiter{sampleRate}.process(out);
+            EXPECT_LT(peak({out.begin(), out.end()}), Limiter::ceiling * 1.02);
         }
-        EXPECT_LT(music + peak(mix), 1) << soundNames[static_cast<std::size_t>(death)];
     }
 }
 
