@@ -78,13 +78,13 @@ bool EDITOR_isTileDeleteable(const Instance& oldPiece, const Instance& newPiece)
 Instance& placePiece(Game& game, const ObjectType& type, Vec2 position) {
     Instance& piece = game.world.create(type, position);
     piece.depth = EDITOR_setTileDepth(type);
-    piece.setMask(&spr_mask);
     return piece;
 }
 
 void changeCell(Game& game, Vec2 point, const ObjectType* type, const std::vector<Instance*>& found) {
     const Vec2 cell = cellAt(game, point);
-    const Instance* newPiece = type ? &placePiece(game, *type, cell) : nullptr;
+    Instance* newPiece = type ? &placePiece(game, *type, cell) : nullptr;
+    if (newPiece) newPiece->setMask(&spr_mask);
     for (Instance* oldPiece : found) {
         if (!newPiece || EDITOR_isTileDeleteable(*oldPiece, *newPiece)) game.world.destroy(*oldPiece);
     }

@@ -32,10 +32,10 @@ int EDITOR_setTileDepth(const ObjectType& type);
 /// A piece of the tile layer gives way only to another; any other piece gives way to all.
 bool EDITOR_isTileDeleteable(const Instance& oldPiece, const Instance& newPiece);
 
-/// Creates a piece on its layer. Its shape is its whole cell, also for spikes and lava.
+/// Creates a piece on its layer, in its type's own shape, as a map file brings it.
 Instance& placePiece(Game& game, const ObjectType& type, Vec2 position);
 /// Puts a piece in the cell at the point, in place of those of `found` that give way to it. With no type it
-/// only erases them.
+/// only erases them. A painted piece's shape is its whole cell, also for spikes and lava.
 void changeCell(Game& game, Vec2 point, const ObjectType* type, const std::vector<Instance*>& found);
 
 void EDITOR_mapClear(Game& game);

@@ -21,6 +21,8 @@ public:
     virtual std::optional<std::string> read(std::string_view name) = 0;
     virtual bool exists(std::string_view name) = 0;
     virtual bool isInstalled(std::string_view name) = 0;
+    /// Whether the working directory holds it, whatever the installed files hold.
+    virtual bool isWritten(std::string_view name) = 0;
 
     /// These change only the working directory. A write makes missing folders, and replaces the file whole
     /// or not at all.

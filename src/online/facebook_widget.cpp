@@ -21,7 +21,7 @@ void FacebookWidget::onCreate(Game& game) {
 }
 
 void FacebookWidget::onAlarm(Game& game, int /*alarm*/) {
-    if (finishedConnecting) return;
+    if (endFlag()) return;
 
     const FacebookLogin login =
         pollFacebookLogin(game, [&] { game.platform.facebook.login(permissions, widgetLoginType); });
@@ -30,7 +30,7 @@ void FacebookWidget::onAlarm(Game& game, int /*alarm*/) {
         setAlarm(pollAlarm, pollDelay);
         return;
     }
-    finishedConnecting = true;
+    endFlag() = true;
     permissions.clear();
     if (login == FacebookLogin::authorised) {
         game.globals.Auth = true;
@@ -40,9 +40,9 @@ void FacebookWidget::onAlarm(Game& game, int /*alarm*/) {
 }
 
 void FacebookWidget::onStep(Game& /*game*/) {
-    if (!finishedConnecting && tryCounter == tryTimeout) {
+    if (!endFlag() && tryCounter == tryTimeout) {
         timoutMessage = true;
-        finishedConnecting = true;
+        endFlag() = true;
         state = "fail";
     }
     label_text = stateTexts.at(state);

@@ -44,8 +44,6 @@ struct FacebookWidget : Instance, FacebookBox {
     int tryCounter = 0;
     int tryTimeout = 3;
     bool timoutMessage = false;
-    /// The wait for the login has ended, one way or another.
-    bool finishedConnecting = false;
     std::string state = "waiting";
     std::string label_text;
 
@@ -63,6 +61,8 @@ struct FacebookWidget : Instance, FacebookBox {
 protected:
     static constexpr int pollAlarm = 0;
 
+    /// Each widget names its own flag for the end of the wait for the login, one way or another.
+    virtual bool& endFlag() = 0;
     virtual void onLoggedIn(Game& game) = 0;
     /// The post, as the feed dialog takes it.
     Facebook::Parameters feedPost() const;
@@ -73,10 +73,13 @@ protected:
 struct uti_facebook_share : FacebookWidget {
     static const ObjectType type;
 
+    bool finishedSharing = false;
+
     void onCreate(Game& game) override;
     void onDrawGui(Game& game) override;
 
 private:
+    bool& endFlag() override { return finishedSharing; }
     void onLoggedIn(Game& game) override;
 };
 

@@ -67,7 +67,7 @@ void FileLoader::fetchNext(Game& game) {
     if (!isContainedName(name)) {
         tempName = name;
         giveUp("");
-    } else if (game.platform.files.exists(targetOf(destinyFolder, name))) {
+    } else if (game.platform.files.isWritten(targetOf(destinyFolder, name))) {
         ++fileCount;
         errorCount = 0;
     } else {

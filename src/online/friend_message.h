@@ -39,6 +39,9 @@ struct FriendListLayout {
 struct uti_facebook_friendMessage : FacebookWidget, FriendListLayout {
     static const ObjectType type;
 
+    /// The wait for the login has ended, one way or another.
+    bool finishedConnecting = false;
+
     struct Row {
         Handle<gui_button> button;
         Handle<gui_label> label;
@@ -80,6 +83,7 @@ struct uti_facebook_friendMessage : FacebookWidget, FriendListLayout {
     void onDrawGui(Game& game) override;
 
 private:
+    bool& endFlag() override { return finishedConnecting; }
     void onLoggedIn(Game& game) override;
     void readFriends();
     void createRows(Game& game);

@@ -66,6 +66,10 @@ bool DiskFiles::isInstalled(std::string_view name) {
     return isContainedName(name) && isFile(installed_ / name);
 }
 
+bool DiskFiles::isWritten(std::string_view name) {
+    return isContainedName(name) && isFile(working_ / name);
+}
+
 bool DiskFiles::write(std::string_view name, std::string_view content) {
     const fs::path target = working_ / name;
     if (!isContainedName(name) || !makeFolderFor(target)) return false;

@@ -14,6 +14,7 @@ public:
     std::optional<std::string> read(std::string_view name) override;
     bool exists(std::string_view name) override;
     bool isInstalled(std::string_view name) override;
+    bool isWritten(std::string_view name) override;
     bool write(std::string_view name, std::string_view content) override;
     bool rename(std::string_view from, std::string_view to) override;
     void remove(std::string_view name) override;

@@ -22,11 +22,20 @@ TEST(Painting, APieceReplacesAllButTheBackdropAndABackdropClearsTheCell) {
     builder.paint("back_earth", 2, 3);
     EXPECT_THAT(builder.pieces(), ElementsAre("back_earth 32 48"));
 
-    // Back from the file, spikes are still found in the empty half of their cell.
+    // Back from the file, spikes are found only where they are drawn, not in the empty half of their cell.
     builder.paint("spikesUp", 2, 3);
     builder.tap("btn_close");
     builder.tap("btn_editor");
     ASSERT_THAT(builder.pieces(), ElementsAre("back_earth 32 48", "spikesUp 32 48"));
+    builder.select("brick");
+    builder.tap("btn_eraser");
+    builder.tap(builder.cell(2, 3) - Vec2{0, 7});
+    EXPECT_THAT(builder.pieces(), ElementsAre("spikesUp 32 48"));
+    builder.tap(builder.cell(2, 3) + Vec2{0, 4});
+    EXPECT_THAT(builder.pieces(), IsEmpty());
+
+    // Painted ones fill the whole cell.
+    builder.paint("spikesUp", 2, 3);
     builder.select("brick");
     builder.tap("btn_eraser");
     builder.tap(builder.cell(2, 3) - Vec2{0, 7});

@@ -38,6 +38,7 @@ struct BarePlatform : Files,
     std::optional<std::string> read(Text) override { return {}; }
     bool exists(Text) override { return false; }
     bool isInstalled(Text) override { return false; }
+    bool isWritten(Text) override { return false; }
     bool write(Text, Text) override { return false; }
     bool rename(Text, Text) override { return false; }
     void remove(Text) override {}

@@ -159,5 +159,20 @@ TEST(LevelEnd, NoWayOutLeavesTheRainBehind) {
     }
 }
 
+TEST(LevelEnd, OnWin8TheBannerShowsOverAPanelAndNoWayOutLeavesItUp) {
+    const auto isShown = [](const Player& player) {
+        return player.machine.banner.area().value().bottom() > 0;
+    };
+    for (const auto& [level, button] : {std::pair{1, "btn_back"}, {1, "btn_shop"}, {60, "btn_ok"}}) {
+        Player player{Launch{.save = Save{.levels = 60}, .system = "win8"}};
+        player.playLevel(level, level == 60 ? easyLevel() : deadlyLevel());
+        runToThePanel(player);
+        ASSERT_TRUE(isShown(player)) << button;
+        player.tap(button);
+        EXPECT_NE(player.room(), rm_mainGame) << button;
+        EXPECT_FALSE(isShown(player)) << button;
+    }
+}
+
 }  // namespace
 }  // namespace omb

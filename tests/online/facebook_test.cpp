@@ -104,12 +104,19 @@ TEST(ShareBox, OpensTheDialogOrGivesUpAfterThreeTries) {
     player.step(seconds(5));
     EXPECT_THAT(facebook.dialogs, ElementsAre(Contains(Pair("caption", "Look"))));
     EXPECT_EQ(shared.label_text, "Thanks for sharing!");
+    EXPECT_TRUE(shared.finishedSharing);
 
     facebook.loginStatus = "FAILED";
     const auto& failed = player.game().world.create<uti_facebook_share>();
     player.step(seconds(10));
     EXPECT_THAT(facebook.logins, SizeIs(3));
     EXPECT_THAT(failed.label_text, StartsWith("Facebook connection#not available"));
+    EXPECT_TRUE(failed.finishedSharing);
+
+    // Once it has given up, a login that holds later posts nothing.
+    facebook.loginStatus = "AUTHORISED";
+    player.step(seconds(5));
+    EXPECT_THAT(facebook.dialogs, SizeIs(1));
 }
 
 class FriendMessage : public testing::Test {
@@ -184,6 +191,7 @@ TEST_F(FriendMessage, SaysSoWhenNoListComes) {
     player.step(seconds(1));
     facebook.answer(R"({"error":{}})");
     player.step();
+    EXPECT_TRUE(widget().finishedConnecting);
     EXPECT_THAT(widget().label_text, StartsWith("Facebook connection#not available"));
 }
 

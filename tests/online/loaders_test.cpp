@@ -56,6 +56,21 @@ TEST_F(Loaders, TheDownloadStepRunsEachEntryAndGoesOn) {
     EXPECT_EQ(picture->size, (Size{150, 150}));
 }
 
+TEST_F(Loaders, OnlyAFileInTheWorkingDirectoryCountsAsDownloaded) {
+    server->fixedAnswers["rm_w0_lvl01.map"] = "fetched";
+    player.files.written["kept.txt"] = "kept";
+    ASSERT_TRUE(player.files.isInstalled("rm_w0_lvl01.map"));
+    auto& loader = load<uti_textFileLoader>("#kept.txt,\n#rm_w0_lvl01.map,\n");
+    loader.destinyFolder.clear();
+    settle(player);
+    settle(player);
+
+    EXPECT_TRUE(loader.finished);
+    EXPECT_THAT(server.received("kept.txt"), SizeIs(0));
+    EXPECT_THAT(server.received("rm_w0_lvl01.map"), SizeIs(1));
+    EXPECT_EQ(player.files.written.at("rm_w0_lvl01.map"), "fetched\n");
+}
+
 TEST_F(Loaders, ABadAnswerStopsTheLoaderAndLeavesNoFile) {
     const auto expectStop = [&](const FileLoader& loader, Fault fault, const std::string& code) {
         server->fault = fault;

@@ -17,11 +17,13 @@ struct FilesOnDisk : testing::Test {
 TEST_F(FilesOnDisk, TheWorkingDirectoryLiesOverTheInstalledFilesAndNeverChangesThem) {
     root.put("installed/maps/1.map", "built in");
     EXPECT_EQ(files.read("maps/1.map"), "built in");
+    EXPECT_FALSE(files.isWritten("maps/1.map"));
     EXPECT_FALSE(files.rename("maps/1.map", "taken.map"));
 
     const std::string mine{"mi\0ne", 5};
     ASSERT_TRUE(files.write("maps/1.map", mine));
     EXPECT_EQ(files.read("maps/1.map"), mine);
+    EXPECT_TRUE(files.isWritten("maps/1.map"));
 
     ASSERT_TRUE(files.rename("maps/1.map", "kept/1.map"));
     files.remove("maps/1.map");
@@ -40,7 +42,8 @@ TEST_F(FilesOnDisk, NoNameLeadsOutOfTheWorkingDirectory) {
     ASSERT_TRUE(files.write("maps/own", "own"));
     for (const std::string& name : {outside, {"../outside"}, {"maps/../../outside"}}) {
         SCOPED_TRACE(name);
-        EXPECT_FALSE(files.read(name) || files.exists(name) || files.isInstalled(name));
+        EXPECT_FALSE(files.read(name) || files.exists(name) || files.isInstalled(name) ||
+                     files.isWritten(name));
         EXPECT_FALSE(files.write(name, "spoilt") || files.rename("maps/own", name) ||
                      files.rename(name, "loot"));
         files.remove(name);

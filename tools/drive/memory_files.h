@@ -22,6 +22,7 @@ public:
     }
     bool exists(std::string_view name) override { return written.contains(name) || isInstalled(name); }
     bool isInstalled(std::string_view name) override { return installed_.isInstalled(name); }
+    bool isWritten(std::string_view name) override { return written.contains(name); }
 
     bool write(std::string_view name, std::string_view content) override {
         if (readOnly || !isContainedName(name)) return false;

@@ -8,6 +8,7 @@
 #include "gameplay/level_names.h"
 #include "gameplay/lights.h"
 #include "gameplay/scene.h"
+#include "online/adverts.h"
 #include "online/analytics.h"
 #include "ui/popup.h"
 
@@ -99,6 +100,7 @@ void shareOnFacebook(Game& game) {
 }
 
 void closeLevel(Game& game) {
+    ADS_regularBanner_hide(game);
     settleLevel(game);
     GAME_atmosfericFx_delete(game);
     GAME_cleanMainGameLocalVars(game);
