@@ -52,6 +52,13 @@ TEST(GameRoom, TheGamepadClosesAPopupOverARunningLevel) {
     EXPECT_EQ(player.focus(), "");
 }
 
+TEST(GameRoom, ALevelStartsWithNoOfferStanding) {
+    Player player;
+    player.globals().isOffer = true;
+    player.playLevel(1, easyLevel());
+    EXPECT_FALSE(player.globals().isOffer);
+}
+
 TEST(GameRoom, TheDeveloperKeysWorkOnlyInDebugMode) {
     Player player;
     player.playLevel(1, deadlyLevel());
