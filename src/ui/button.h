@@ -64,6 +64,8 @@ struct gui_button : LatchingButton {
     double origY = 0;
     /// A paged list's row: its slot on the page, from 0.
     std::size_t i = 0;
+    /// The game room's pause button: the game runs.
+    bool pauseIsOff = true;
 
     void onPointerPressed(Game& game) override;
     void onPointerReleased(Game& game) override;

@@ -18,12 +18,14 @@ TEST(Pause, HoldsTheLevelAndTheSecondFaceButtonOnlyResumes) {
     player.press(PadButton::face2);
     player.press(PadButton::start);
     EXPECT_EQ(player.focus(), "btn_pause");
+    EXPECT_FALSE(player.widget("btn_pause").pauseIsOff);
     player.press(Key::enter);
     player.step(10);
     EXPECT_EQ(knight(player).xx, 11);
 
     player.press(PadButton::face2);
     EXPECT_EQ(player.focus(), "");
+    EXPECT_TRUE(player.widget("btn_pause").pauseIsOff);
     EXPECT_FALSE(player.findWidget("btn_pauseRetry"));
     player.step();
     EXPECT_EQ(knight(player).xx, 13.75);
