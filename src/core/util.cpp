@@ -4,10 +4,6 @@
 
 namespace omb {
 
-void UTIL_instanceMoveGui(Game& game, Vec2 designPosition, Instance& instance) {
-    instance.moveTo(designPosition + guiMargins(game));
-}
-
 bool UTIL_checkVisibility(Game& game, const Instance& instance) {
     const Size room = game.room().size;
     const Vec2 bands = guiMargins(game) * 2;

@@ -84,9 +84,16 @@ constexpr Burst attackSpecial1{1, 1, -6, {8, 8}, {.sprite = &spr_dashTrail1, .bl
     .life = {5, 20}}};
 constexpr Burst attackSpecial2{1, 1, -6, {8, 8}, {.sprite = &spr_dashTrail2, .blend = Blend::additive,
     .life = {5, 20}}};
+// The rain bursts nothing, but streams drops of the picture that it is given.
+constexpr Burst rain{0, 0, -9, {}, {.blend = Blend::additive, .size = 0.5, .speed = {4, 6},
+    .direction = {255}, .life = {seconds(1.5)}}};
 constexpr Burst gachaStars{25, 25, -9, {1, 1}, {.sprite = &spr_starBig, .blend = Blend::additive, .size = 0.5,
     .sizeChange = 0.01, .speed = {1, 3}, .direction = {20, 160}, .gravity = 0.075, .life = {30, 45}}};
 // clang-format on
+
+constexpr int dropsAFrame = 3;
+/// How far the rain's band reaches beyond a view's width to either side, for the drops that fall slantwise.
+constexpr double rainOverhang = 100;
 
 Rect around(Vec2 middle, Vec2 reach) {
     return {middle.x - reach.x, middle.y - reach.y, 2 * reach.x, 2 * reach.y};
@@ -219,6 +226,20 @@ void PS_partSys_Control(Game& game) {
         game.particles.release(id);
         return true;
     });
+}
+
+ParticleSystemId PS_atmospheric_rain(Game& game, Vec2 point, const Sprite& drop) {
+    ParticleSystem system = systemOf(rain);
+    system.type.sprite = &drop;
+    system.emitter = {rainBand(game, {point.x, point.y - drop.height}), Emitter::Shape::rectangle,
+                      dropsAFrame};
+    // A system has just the one emitter, which goes by the same number.
+    Globals& g = game.globals;
+    return g.game_atmosphericFxSystem = g.game_atmosphericFxEmitter = game.particles.add(std::move(system));
+}
+
+Rect rainBand(const Game& game, Vec2 middle) {
+    return around(middle, {game.screen.views[0].area.width + rainOverhang, 1});
 }
 
 }  // namespace omb

@@ -37,6 +37,12 @@ ParticleSystemId PS_dailyBonus_stars(Game& game, Vec2 point);
 ParticleSystemId PS_gameEnd_stars(Game& game, Vec2 point);
 ParticleSystemId PS_gachaStars(Game& game, Vec2 point);
 
+/// Drops of that picture, streamed without end from a band one drop's height above the point. The rain is
+/// kept in `game_atmosphericFxSystem`, not in `partSys_list`: the level moves its band and releases it.
+ParticleSystemId PS_atmospheric_rain(Game& game, Vec2 point, const Sprite& drop);
+/// Where the rain falls from: a thin band around that point, reaching beyond a view's width to either side.
+Rect rainBand(const Game& game, Vec2 middle);
+
 /// Releases every registered system that has no particle left. A screen that makes bursts runs it each frame.
 void PS_partSys_Control(Game& game);
 

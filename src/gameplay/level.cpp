@@ -87,6 +87,7 @@ void setUpLevel(Game& game, LevelRun& run) {
     g.game_MC_isInvulnerable = false;
     g.game_isRunning = true;
     g.game_isLevelFinished = false;
+    g.isOffer = false;
     GAME_atmosfericFx_delete(game);
 
     joinTileEdges(game);

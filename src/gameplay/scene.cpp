@@ -3,6 +3,7 @@
 #include "assets/pictures.h"
 #include "core/game.h"
 #include "core/sound.h"
+#include "gameplay/bursts.h"
 #include "gameplay/knight.h"
 #include "gameplay/level_depth.h"
 #include "gameplay/level_names.h"
@@ -34,34 +35,6 @@ const Setting* currentSetting(const Game& game) {
 
 Vec2 viewCorner(const Game& game) {
     return game.screen.views[0].area.corner();
-}
-
-constexpr ParticleType rainDrop{
-    .blend = Blend::additive, .size = 0.5, .speed = {4, 6}, .direction = {255}, .life = {seconds(1.5)}};
-constexpr int rainDepth = -9;
-constexpr int dropsAtOnce = 3;
-/// How far the rain's band reaches beyond a view's width to either side, for the drops that fall slantwise.
-constexpr double rainOverhang = 100;
-
-/// Where the rain starts from, for a band whose middle is at that point.
-Rect rainBand(const Game& game, Vec2 middle) {
-    const double reach = game.screen.views[0].area.width + rainOverhang;
-    return {middle.x - reach, middle.y - 1, 2 * reach, 2};
-}
-
-/// Streams without end, from a band one drop's height above the point. It is kept in
-/// `game_atmosphericFxSystem`, and not among the bursts.
-void PS_atmospheric_rain(Game& game, Vec2 point, const Sprite& drop) {
-    ParticleSystem system;
-    system.type = rainDrop;
-    system.type.sprite = &drop;
-    system.depth = rainDepth;
-    system.emitter = {rainBand(game, {point.x, point.y - drop.height}), Emitter::Shape::rectangle,
-                      dropsAtOnce};
-
-    // A system has just the one emitter, which goes by the same number.
-    Globals& g = game.globals;
-    g.game_atmosphericFxSystem = g.game_atmosphericFxEmitter = game.particles.add(std::move(system));
 }
 
 }  // namespace

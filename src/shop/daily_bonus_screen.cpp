@@ -86,8 +86,9 @@ void CON_dailyBonus_CREATE(Game& game, con_dailyBonus& con) {
     const int today = DAYBONUS_getDayNum(game);
     layOutGifts(game, today);
 
-    gui_button& marker =
-        con.addButton(game, {"btn_marker", giftPosition(today), buttonDepth}, &spr_giftMarker);
+    gui_button& marker = con.addButton(game, {"btn_marker", {}, buttonDepth}, &spr_giftMarker);
+    // At its gift's position, without the margins, although the gift is drawn in the room.
+    marker.moveTo(giftPosition(today));
     marker.animated = true;
     marker.animSpeed = markerSpeed;
     con.giftMarker = marker;

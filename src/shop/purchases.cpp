@@ -20,6 +20,11 @@ Amount priceToPay(const Game& game, Amount price) {
     return game.globals.isOffer ? discounted(game, price) : price;
 }
 
+/// A heart pack that would take the hearts past what a save can hold.
+bool passesHeartCap(const Game& game, const CoinItem& item) {
+    return !item.owned && game.globals.game_MC_lifePointsMax > mostHearts - item.index;
+}
+
 void complete(Game& game, std::string_view tabKey, int index) {
     Globals& g = game.globals;
     const CoinItem& item = *findCoinItem(tabKey, index);
@@ -42,6 +47,8 @@ void SHOP_itemBuy(Game& game, gui_shopPannel& panel, std::string_view tabKey) {
     if (!item) return;
     if (item->isOwned(g)) {
         g.*item->equipped = item->index;
+    } else if (passesHeartCap(game, *item)) {
+        openMessage(game, "Text1");
     } else if (SHOP_purchaseItemSoft(game, g.*item->price)) {
         GUI_shopPannelHilight_create(game, panel, flourishSeconds);
         complete(game, tabKey, item->index);

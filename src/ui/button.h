@@ -62,6 +62,10 @@ struct gui_button : LatchingButton {
     /// Where it belongs, for an owner that moves it away for a while.
     double origX = 0;
     double origY = 0;
+    /// A paged list's row: its slot on the page, from 0.
+    std::size_t i = 0;
+    /// The game room's pause button: the game runs.
+    bool pauseIsOff = true;
 
     void onPointerPressed(Game& game) override;
     void onPointerReleased(Game& game) override;

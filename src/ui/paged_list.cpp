@@ -45,9 +45,11 @@ void gui_pageMenu::onStep(Game& game) {
         destroyRows(game);
         buildPage(game, turnedTextOffset);
     }
-    // Before the page buttons, so that a row counts on the page on which it was seen.
-    for (std::size_t slot = 0; slot < list_btnObj.size(); ++slot) {
-        if (list_btnObj[slot] && list_btnObj[slot]->takePress()) choose(game, rowOf(slot));
+    // Before the page buttons, so that a row counts on the page on which it was seen; by index, because a
+    // choice may change the rows.
+    for (std::size_t slot = 0; slot < list_btnObj.size(); ++slot) {  // NOLINT(modernize-loop-convert)
+        const Handle<gui_button> row = list_btnObj[slot];
+        if (row && row->takePress()) choose(game, rowOf(row->i));
     }
     if (exists()) updatePageButtons(game);
 }
@@ -81,6 +83,7 @@ void gui_pageMenu::addRow(Game& game, std::size_t slot, Vec2 textOffset) {
     row.t_halign = HAlign::left;
     row.t_offsetX = textOffset.x;
     row.t_offsetY = textOffset.y;
+    row.i = slot;
     list_btnObj[slot] = row;
 
     auto& number = game.world.create<gui_label>({row.x() + numberInset, row.centre().y - 1});

@@ -56,12 +56,17 @@ class Typesetter {
 public:
     explicit Typesetter(const RichTextStyle& style) : style_(style) {}
 
-    void colorNextWord(Color color) { color_ = color; }
+    /// The next word takes the oldest colour not yet taken.
+    void colorNextWord(Color color) {
+        colors_.push_back(color);
+        colorDue_ = true;
+    }
 
     void addWord(std::string_view word) {
         const int width = textWidth(*style_.font, word);
         if (wordsWidth_ > 0 && wordsWidth_ + width > style_.maxWidth) closeLine();
-        const std::optional<Color> color = std::exchange(color_, std::nullopt);
+        std::optional<Color> color;
+        if (std::exchange(colorDue_, false)) color = colors_[colorsTaken_++];
         if (!word.empty()) pieces_.push_back({.offset = pen_, .word = word, .color = color});
         wordsWidth_ += width;
         pen_.x += width;
@@ -96,7 +101,9 @@ private:
     int lines_ = 0;
     Vec2 pen_;
     double wordsWidth_ = 0;
-    std::optional<Color> color_;
+    std::vector<Color> colors_;
+    std::size_t colorsTaken_ = 0;
+    bool colorDue_ = false;
 };
 
 }  // namespace

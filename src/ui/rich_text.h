@@ -4,7 +4,9 @@
 //     \sym{N}             frame N of the icon picture
 //     \col{R,G,B,WORD}    a word in that colour; without the word, the next piece of text takes the colour
 //
-// A mark that is not closed, or that lacks its numbers, is shown as it is written.
+// The first piece of text after colour marks takes the oldest colour not yet used, so marks in a row are
+// spent one at a time, on the pieces that follow later marks. A mark that is not closed, or that lacks its
+// numbers, is shown as it is written.
 #pragma once
 
 #include <optional>

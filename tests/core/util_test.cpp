@@ -32,6 +32,16 @@ TEST(Lookups, AnUnknownNameGivesNothingAndTellsTheDeveloper) {
                             "ERROR: UTIL_getRoomByName() -> room [rm_moon] do not exist."));
 }
 
+TEST(Gui, AWidgetIsMovedToADesignPositionInsideTheBands) {
+    Player player;
+    player.machine.display = {600, 320};
+    player.globals().DEBUG_SCREEN = false;
+    player.open(rm_playMenu);
+    auto& label = player.game().world.create<gui_label>();
+    EXPECT_EQ(&UTIL_instanceMoveGui(player.game(), {10, 20}, label), &label);
+    EXPECT_EQ(label.position(), (Vec2{40, 20}));
+}
+
 TEST(Motion, AnEasingWaitsForItsDelayAndEndsExactlyOnItsTarget) {
     Player player;
     auto& label = player.game().world.create<gui_label>();

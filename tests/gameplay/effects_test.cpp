@@ -8,6 +8,7 @@ namespace omb {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 TEST(Bursts, TheSweepReleasesOnlyTheSpent) {
     Player player;
@@ -18,6 +19,17 @@ TEST(Bursts, TheSweepReleasesOnlyTheSpent) {
     PS_partSys_Control(game);
     EXPECT_THAT(game.globals.partSys_list, ElementsAre(lasting));
     EXPECT_FALSE(game.particles.find(brief));
+}
+
+TEST(Bursts, TheRainStreamsTheDropItIsGivenAndIsKeptApart) {
+    Player player;
+    Game& game = player.game();
+    const ParticleSystemId rain = PS_atmospheric_rain(game, {100, 50}, spr_star);
+    EXPECT_EQ(game.globals.game_atmosphericFxSystem, rain);
+    EXPECT_EQ(game.particles.find(rain)->type.sprite, &spr_star);
+    EXPECT_THAT(game.globals.partSys_list, IsEmpty());
+    player.step(2);
+    EXPECT_EQ(game.particles.find(rain)->liveCount(), 6);
 }
 
 TEST(Debris, HangsDuringAPauseAndIsAllGoneInTheEnd) {

@@ -18,12 +18,14 @@ TEST(Pause, HoldsTheLevelAndTheSecondFaceButtonOnlyResumes) {
     player.press(PadButton::face2);
     player.press(PadButton::start);
     EXPECT_EQ(player.focus(), "btn_pause");
+    EXPECT_FALSE(player.widget("btn_pause").pauseIsOff);
     player.press(Key::enter);
     player.step(10);
     EXPECT_EQ(knight(player).xx, 11);
 
     player.press(PadButton::face2);
     EXPECT_EQ(player.focus(), "");
+    EXPECT_TRUE(player.widget("btn_pause").pauseIsOff);
     EXPECT_FALSE(player.findWidget("btn_pauseRetry"));
     player.step();
     EXPECT_EQ(knight(player).xx, 13.75);
@@ -50,6 +52,13 @@ TEST(GameRoom, TheGamepadClosesAPopupOverARunningLevel) {
     player.step();
     EXPECT_EQ(player.popup(), "");
     EXPECT_EQ(player.focus(), "");
+}
+
+TEST(GameRoom, ALevelStartsWithNoOfferStanding) {
+    Player player;
+    player.globals().isOffer = true;
+    player.playLevel(1, easyLevel());
+    EXPECT_FALSE(player.globals().isOffer);
 }
 
 TEST(GameRoom, TheDeveloperKeysWorkOnlyInDebugMode) {

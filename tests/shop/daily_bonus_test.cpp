@@ -60,6 +60,22 @@ TEST(DailyBonus, AFullRunPaysEveryGiftOnceAndStartsAgain) {
     EXPECT_EQ(DAYBONUS_getDayNum(player.game()), 1);
 }
 
+TEST(DailyBonus, TheMarkerTakesTodaysGiftsPositionWithoutTheMargins) {
+    Player player;
+    player.globals().game_currentDay = player.game().now().dayOfYear() - 1;
+    player.globals().game_daysInRow = 6;
+    player.machine.display = {600, 320};
+    player.globals().DEBUG_SCREEN = false;
+    player.open(rm_dailyBonus);
+    Vec2 today;
+    for (const Instance& gift : player.game().world.each(empty)) {
+        if (gift.frame == 1) today = gift.position();
+    }
+    EXPECT_EQ(today, (Vec2{30, 26} + spr_gift7.size() + Vec2{2, 2}));
+    EXPECT_EQ(player.widget("btn_marker").position(), today);
+    EXPECT_EQ(player.widget("bt_claim").position(), (Vec2{30 + 92, 135}));
+}
+
 TEST(DailyBonus, AGiftOfLevelsStopsAtTheLast) {
     Player player{Save{.levels = 59}};
     player.globals().game_daysInRow = giftDays - 1;

@@ -85,12 +85,19 @@ TEST(Shop, AnOwnedShieldIsEquippedAgainForFreeAndWritesNothing) {
     EXPECT_EQ(player.files.written, files);
 }
 
-TEST(Shop, HeartsAreBoughtAgainButNeverPassWhatASaveCanHold) {
-    Player player{Save{.coins = 3500, .hearts = mostHearts - 4}};
+TEST(Shop, HeartsAreBoughtAgainUntilASaveCouldHoldNoMore) {
+    Player player{Save{.coins = 5000, .hearts = mostHearts - 4}};
     openShop(player, hearts);
-    for (int press = 0; press < 3; ++press) player.tap(mainButton(2));
+    const std::size_t sparkles = player.game().world.each<gui_gfxTimed>().count();
+    for (const int place : {2, 2, 0, 0}) {
+        player.tap(mainButton(place));
+        if (player.popup().empty()) continue;
+        EXPECT_EQ(player.popup(), "Text1");
+        player.confirm();
+    }
+    EXPECT_EQ(player.game().world.each<gui_gfxTimed>().count(), sparkles + 2);
     player.restart();
-    EXPECT_THAT(belongings(player), ElementsAre(0, 5, 0, 0, mostHearts, 1));
+    EXPECT_THAT(belongings(player), ElementsAre(5000 - 1750 - 650, 5, 0, 0, mostHearts, 1));
 }
 
 TEST(Shop, EachVideoItemIsGrantedOnTheViewThatReachesItsTarget) {

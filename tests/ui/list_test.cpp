@@ -164,6 +164,16 @@ TEST(PagedList, NumbersItsPagesAndOffersTheNextUnlessOnTheLast) {
     }
 }
 
+TEST(PagedList, EachRowKnowsItsSlotOnThePage) {
+    ListPlayer player{9};
+    gui_pageMenu& list = player.addPagedList();
+    player.tap(*list.navBtn_nextObj);
+    player.step();
+    for (std::size_t slot = 0; slot < 4; ++slot) EXPECT_EQ(list.list_btnObj[slot]->i, slot);
+    player.tap(*list.list_btnObj[3]);
+    EXPECT_THAT(player.chosen, ElementsAre(8));
+}
+
 TEST(PagedList, AGamepadTurnsThePagesAndChoosesOneRow) {
     ListPlayer player{12, onGamepad()};
     player.texts[10] = "äöü 456789012345";

@@ -28,7 +28,7 @@ void addHearts(Game& game, con_mainGame& con) {
 }
 
 void setPaused(Game& game, con_mainGame& con, bool paused) {
-    game.globals.game_isRunning = con.pauseIsOff = !paused;
+    game.globals.game_isRunning = con.pauseBtn->pauseIsOff = !paused;
     GUI_showHideGUIElementsByList(con.pauseObjList, paused ? "show" : "hide");
     con.pauseBtn->setPicture(paused ? &spr_btn_resume : &spr_btn_pause);
     GUI_destroyGUIElementsByList(game, con.voteObjList);
@@ -85,10 +85,10 @@ void updatePause(Game& game, con_mainGame& con) {
     const Globals& g = game.globals;
     const bool byButton = con.pauseBtn->takePress();
     if (g.game_isLevelFinished || !g.game_MC_isAlive || g.game_popupOn) return;
-    const bool byPad =
-        game.input.pressed(PadButton::start) || (!con.pauseIsOff && game.input.pressed(PadButton::face2));
+    const bool byPad = game.input.pressed(PadButton::start) ||
+                       (!con.pauseBtn->pauseIsOff && game.input.pressed(PadButton::face2));
     if (byPad) SOUND_playSound(game, Sound::click);
-    if (byButton || byPad) setPaused(game, con, con.pauseIsOff);
+    if (byButton || byPad) setPaused(game, con, con.pauseBtn->pauseIsOff);
 }
 
 void dropFocus(con_mainGame& con) {

@@ -13,7 +13,6 @@ struct con_mainGame : LevelRun {
     WidgetList finishObjList;
     WidgetList voteObjList;
 
-    bool pauseIsOff = true;
     Handle<gui_gfx> pauseBackground;
     Handle<gui_button> pauseBack;
     Handle<gui_gfx> pauseLabel;
