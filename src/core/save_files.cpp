@@ -80,6 +80,7 @@ std::optional<double> readChangeStamp(Game& game) {
 }
 
 void loadOrCreateSaves(Game& game) {
+    game.platform.files.recover();
     Globals& g = game.globals;
     g.game_veryFirstRun = !loadSaveMap(game, g.json_iniFile);
     if (g.game_veryFirstRun) {
