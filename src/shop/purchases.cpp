@@ -1,6 +1,7 @@
 #include "shop/purchases.h"
 
 #include "core/game.h"
+#include "core/save_change.h"
 #include "core/save_files.h"
 #include "core/sound.h"
 #include "gameplay/bursts.h"
@@ -43,6 +44,7 @@ void SHOP_itemBuy(Game& game, gui_shopPannel& panel, std::string_view tabKey) {
     if (item->isOwned(g)) {
         g.*item->equipped = item->index;
     } else if (SHOP_purchaseItemSoft(game, g.*item->price)) {
+        const SaveChange change{game};
         GUI_shopPannelHilight_create(game, panel, flourishSeconds);
         complete(game, tabKey, item->index);
         JSON_ini_write(game);
