@@ -7,6 +7,7 @@
 #include "core/depth.h"
 #include "core/globals.h"
 #include "core/rooms.h"
+#include "core/save_change.h"
 #include "engine/engine.h"
 
 namespace omb {
@@ -25,6 +26,7 @@ struct Game : Engine {
 
     Globals globals;
     Callbacks callbacks;
+    StagedSaves stagedSaves;
     /// Every object type, for looking one up by its name.
     std::vector<const ObjectType*> objectTypes;
 };

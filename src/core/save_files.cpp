@@ -1,6 +1,7 @@
 #include "core/save_files.h"
 
 #include "core/debug_log.h"
+#include "core/game.h"
 #include "core/level_status.h"
 #include "core/save_keys.h"
 #include "core/util.h"
@@ -16,7 +17,7 @@ void create(Game& game, const SaveLayout& layout, std::string_view operation) {
 }
 
 void write(Game& game, const SaveLayout& layout, std::string_view operation) {
-    if (!game.platform.files.exists(game.globals.*layout.fileName)) game.globals.pendingSaveError = "error1";
+    if (!saveExists(game, game.globals.*layout.fileName)) game.globals.pendingSaveError = "error1";
     create(game, layout, operation);
 }
 
@@ -80,6 +81,8 @@ std::optional<double> readChangeStamp(Game& game) {
 }
 
 void loadOrCreateSaves(Game& game) {
+    game.platform.files.recover();
+    const SaveChange change{game};
     Globals& g = game.globals;
     g.game_veryFirstRun = !loadSaveMap(game, g.json_iniFile);
     if (g.game_veryFirstRun) {

@@ -26,7 +26,8 @@ void JSON_ini_fechaUpdateEnLocal(Game& game);
 /// In seconds since 1970, UTC.
 std::optional<double> readChangeStamp(Game& game);
 
-/// Reads both saves, or makes them for a new player; sets `game_veryFirstRun`.
+/// Finishes or drops a change that a kill cut short, then reads both saves, or makes them for a new player;
+/// sets `game_veryFirstRun`.
 void loadOrCreateSaves(Game& game);
 
 }  // namespace omb

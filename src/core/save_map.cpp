@@ -86,6 +86,7 @@ void setAside(Game& game, const std::string& file) {
 }
 
 std::optional<SaveMap> loadSaveMap(Game& game, const std::string& file) {
+    if (const std::string* staged = game.stagedSaves.find(file)) return decodeSaveMap(*staged);
     if (!game.platform.files.exists(file)) return std::nullopt;
     std::optional<SaveMap> map = decodeSaveMap(game.platform.files.read(file).value_or(""));
     if (!map) setAside(game, file);
@@ -93,9 +94,12 @@ std::optional<SaveMap> loadSaveMap(Game& game, const std::string& file) {
 }
 
 void storeSaveMap(Game& game, const std::string& file, const SaveMap& map) {
-    if (game.platform.files.write(file, encodeSaveMap(map))) return;
-    debugLog(game, "SAVE: could not write " + file);
-    game.globals.pendingSaveError = "error1";
+    const SaveChange change{game};
+    game.stagedSaves.put(file, encodeSaveMap(map));
+}
+
+bool saveExists(Game& game, const std::string& file) {
+    return game.stagedSaves.find(file) || game.platform.files.exists(file);
 }
 
 std::optional<double> asNumber(const SaveValue& value) {

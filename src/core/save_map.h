@@ -27,8 +27,11 @@ void setAside(Game& game, const std::string& file);
 /// Nothing when the file is missing. A damaged one is kept under another name, and so is missing from then
 /// on.
 std::optional<SaveMap> loadSaveMap(Game& game, const std::string& file);
-/// On failure the old file stays whole, and the player will be told.
+/// On failure the old file stays whole, and the player will be told. Within a `SaveChange` the file is
+/// written with the rest of the change, and until then a load gives what was stored.
 void storeSaveMap(Game& game, const std::string& file, const SaveMap& map);
+/// Whether the file is there, or has been stored by the open change.
+bool saveExists(Game& game, const std::string& file);
 
 /// A text that holds a number gives that number, and a number gives its text.
 std::optional<double> asNumber(const SaveValue& value);

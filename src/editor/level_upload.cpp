@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/game.h"
+#include "core/save_change.h"
 #include "core/save_files.h"
 #include "core/signed_request.h"
 #include "editor/file_names.h"
@@ -22,6 +23,7 @@ void chargeForShare(Game& game) {
     Amount& gems = game.globals.game_MC_gemsAll;
     // The backup may have replaced the gems while the level was on its way.
     gems = std::max(Amount{0}, gems - sharePrice);
+    const SaveChange change{game};
     JSON_ini_write(game);
     JSON_ini_fechaUpdateEnLocal(game);
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,12 @@
 #include "engine/sprite.h"
 
 namespace omb {
+
+/// A file's new content, as one of several that change together.
+struct FileChange {
+    std::string name;
+    std::string content;
+};
 
 /// Files by name, with "/" between folders. A name that would lead out of the working directory names no
 /// file: it is not found and cannot be written.
@@ -29,6 +36,13 @@ public:
     [[nodiscard]] virtual bool write(std::string_view name, std::string_view content) = 0;
     [[nodiscard]] virtual bool rename(std::string_view from, std::string_view to) = 0;
     virtual void remove(std::string_view name) = 0;
+    /// Replaces several files as one: a process killed at any instant leaves, once the next start has
+    /// called `recover`, every one of them old or every one new.
+    [[nodiscard]] virtual bool writeTogether(std::span<const FileChange> changes) = 0;
+    /// Finishes a change of several files that a kill cut short once it was decided, drops one that was
+    /// not, and removes the temporary files that killed writes left. The game calls it as it starts,
+    /// before it reads anything of its own.
+    virtual void recover() = 0;
 };
 
 /// Whether a name stays inside the folder in which it is looked up.

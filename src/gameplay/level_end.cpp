@@ -3,6 +3,7 @@
 #include "assets/pictures.h"
 #include "core/debug_log.h"
 #include "core/level_status.h"
+#include "core/save_change.h"
 #include "core/save_files.h"
 #include "core/shared_records.h"
 #include "core/sound.h"
@@ -74,8 +75,12 @@ void GAME_levelUnlockNext(Game& game) {
         g.lvlSel_currentLvl < g.game_unlockedLevels) {
         return;
     }
+    // The count and the statuses are saved as one, so that the selection never shows a counted level locked.
+    const SaveChange change{game};
     ++g.game_unlockedLevels;
+    MAP_statusString_setStatus(game, g.game_unlockedLevels, LevelStatus::open);
     JSON_ini_write(game);
+    JSON_vAd_write(game);
     JSON_ini_fechaUpdateEnLocal(game);
 }
 
@@ -87,6 +92,7 @@ void settleLevel(Game& game) {
     Globals& g = game.globals;
     LevelRun& run = levelRun(game);
     if (!run.won || std::exchange(run.settled, true)) return;
+    const SaveChange change{game};
 
     if (isBuiltInLevel(game)) {
         MAP_statusString_setStatus(game, g.lvlSel_currentLvl,

@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "core/json.h"
 #include "core/level_status.h"
+#include "core/save_change.h"
 #include "core/save_files.h"
 #include "core/signed_request.h"
 #include "engine/text.h"
@@ -35,6 +36,7 @@ void JSON_server_receiveData(Game& game, const nlohmann::json& answer) {
     if (isLocalProgressAhead(answer, localStamp)) {
         JSON_server_sendData(game);
     } else if (JSON_server_saveData(game, answer)) {
+        const SaveChange change{game};
         JSON_ini_write(game);
         JSON_vAd_write(game);
         if (localStamp) JSON_ini_fechaUpdateEnLocal(game);

@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/locale.h"
+#include "core/save_change.h"
 #include "core/save_files.h"
 #include "engine/text.h"
 #include "ui/popup.h"
@@ -37,6 +38,7 @@ void SHARED_checkReward(Game& game, double score) {
     g.game_MC_collectablesAll += band->coins;
     openMessageWithText(game, LOCALE_getStringByCode(game, "Text15") + "#" + numberText(band->coins) + "#" +
                                   LOCALE_getStringByCode(game, "Text16"));
+    const SaveChange change{game};
     JSON_ini_write(game);
     JSON_ini_fechaUpdateEnLocal(game);
 }

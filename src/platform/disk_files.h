@@ -18,8 +18,16 @@ public:
     bool write(std::string_view name, std::string_view content) override;
     bool rename(std::string_view from, std::string_view to) override;
     void remove(std::string_view name) override;
+    /// Each new content is written to a file of its own and synced, then a record that names them all; only
+    /// then are they renamed into place, and the record removed. A start that finds a whole record finishes
+    /// its renames, and one that finds none, or a torn one, leaves the old files.
+    bool writeTogether(std::span<const FileChange> changes) override;
+    void recover() override;
 
 private:
+    /// Puts in place what the record names, and removes it. False when something could not be renamed.
+    bool finishChange();
+
     std::filesystem::path working_;
     std::filesystem::path installed_;
 };

@@ -1,6 +1,7 @@
 #include "shop/chests_screen.h"
 
 #include "core/locale.h"
+#include "core/save_change.h"
 #include "core/save_files.h"
 #include "core/sound.h"
 #include "gameplay/bursts.h"
@@ -20,6 +21,7 @@ constexpr int grantDelay = seconds(0.1);
 void grantPendingPrize(Game& game, con_videoGacha& con) {
     const int chest = std::exchange(con.videoAd_done, con_videoGacha::noChest);
     if (chest == con_videoGacha::noChest) return;
+    const SaveChange change{game};
     const Prize prize = GACHA_calculateReward(game, chest);
     GACHA_createLabel(game, panelPositions[chest], prize);
     grant(game, prize);

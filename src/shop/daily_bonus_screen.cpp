@@ -1,6 +1,7 @@
 #include "shop/daily_bonus_screen.h"
 
 #include "core/locale.h"
+#include "core/save_change.h"
 #include "core/save_files.h"
 #include "core/sound.h"
 #include "gameplay/bursts.h"
@@ -63,6 +64,7 @@ void DAYBONUS_claimBonus(Game& game, con_dailyBonus& con) {
     game.globals.game_dayBonusClaim = true;
     ANALYTICS_send(game, "dayBonus", day);
     grant(game, prize);
+    const SaveChange change{game};
     JSON_ini_write(game);
     if (prize.kind == level) JSON_vAd_write(game);
     JSON_ini_fechaUpdateEnLocal(game);

@@ -1,5 +1,6 @@
 #include "shop/exchange.h"
 
+#include "core/save_change.h"
 #include "core/save_files.h"
 #include "core/util.h"
 #include "gameplay/bursts.h"
@@ -49,6 +50,7 @@ void buyExchange(Game& game, int index) {
     } else {
         openMessage(game, "Text1");
     }
+    const SaveChange change{game};
     JSON_ini_write(game);
     if (affordable) JSON_ini_fechaUpdateEnLocal(game);
 }
@@ -61,6 +63,7 @@ void collectExchange(Game& game, int index) {
         showOverScreen(game, PS_excahange_stars(game, starsPosition + guiMargins(game)));
         ANALYTICS_send(game, "ExchangeGemsGET", index + 1);
     }
+    const SaveChange change{game};
     JSON_ini_write(game);
     JSON_ini_fechaUpdateEnLocal(game);
 }

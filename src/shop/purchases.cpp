@@ -1,6 +1,7 @@
 #include "shop/purchases.h"
 
 #include "core/game.h"
+#include "core/save_change.h"
 #include "core/save_files.h"
 #include "core/sound.h"
 #include "gameplay/bursts.h"
@@ -50,6 +51,7 @@ void SHOP_itemBuy(Game& game, gui_shopPannel& panel, std::string_view tabKey) {
     } else if (passesHeartCap(game, *item)) {
         openMessage(game, "Text1");
     } else if (SHOP_purchaseItemSoft(game, g.*item->price)) {
+        const SaveChange change{game};
         GUI_shopPannelHilight_create(game, panel, flourishSeconds);
         complete(game, tabKey, item->index);
         JSON_ini_write(game);

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "core/save_change.h"
 #include "core/save_files.h"
 #include "core/sound.h"
 #include "core/util.h"
@@ -28,6 +29,7 @@ std::string TIMEREW_getTimeString(DateTime stored, DateTime now) {
 void TIMEREW_setNewRewardTime(Game& game) {
     Globals& g = game.globals;
     g.game_MC_rewarded = game.now().plusMinutes(g.game_MC_rewardTimeSpan);
+    const SaveChange change{game};
     JSON_ini_write(game);
     JSON_vAd_write(game);
     showOverScreen(game, PS_rewards_stars(game, starsPosition + guiMargins(game)));
@@ -36,6 +38,7 @@ void TIMEREW_setNewRewardTime(Game& game) {
 
 void TIMEREW_getReward(Game& game) {
     game.globals.game_MC_collectablesAll += plainReward;
+    const SaveChange change{game};
     JSON_ini_write(game);
     JSON_vAd_write(game);
 }

@@ -1,6 +1,7 @@
 #include "shop/video_payment.h"
 
 #include "core/game.h"
+#include "core/save_change.h"
 #include "core/save_files.h"
 #include "online/adverts.h"
 #include "online/analytics.h"
@@ -40,6 +41,7 @@ void countView(Game& game, const VideoItem& item) {
 }  // namespace
 
 void SHOP_payWithVideoAd(Game& game, gui_shopPannelSpecialVideoAd& panel, std::string_view tabKey) {
+    const SaveChange change{game};
     if (const VideoItem* item = findVideoItem(tabKey, panel.pannelIndex)) {
         countView(game, *item);
         panel.showViews(game.globals.*item->views, game.globals.*item->target);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/save_change.h"
 #include "core/save_files.h"
 #include "core/save_keys.h"
 #include "core/shared_records.h"
@@ -133,6 +134,31 @@ TEST(Saves, AFailedWriteKeepsTheOldFileAndTellsThePlayer) {
     EXPECT_EQ(player.popup(), "error1");
     player.restart();
     EXPECT_EQ(player.globals().game_MC_collectablesAll, 40);
+}
+
+TEST(Saves, AChangeReadsBackWhatItWroteAndReachesTheFilesOnlyWholeAsItEnds) {
+    Player player;
+    Game& game = player.game();
+    const auto before = player.files.written;
+    {
+        const SaveChange change{game};
+        player.globals().game_MC_gemsAll = 9;
+        JSON_ini_write(game);
+        JSON_maps_add(game, "7", "12", "0");
+        EXPECT_EQ(JSON_maps_getScore(game, "7"), "12");
+        EXPECT_EQ(player.files.written, before);
+    }
+    player.restart();
+    EXPECT_EQ(player.globals().game_MC_gemsAll, 9);
+    EXPECT_EQ(JSON_maps_getScore(player.game(), "7"), "12");
+
+    player.files.readOnly = true;
+    {
+        const SaveChange change{player.game()};
+        JSON_ini_write(player.game());
+        JSON_vAd_write(player.game());
+    }
+    EXPECT_EQ(player.globals().pendingSaveError, "error1");
 }
 
 TEST(Saves, AnErrorMetOnLeavingAScreenIsShownOnTheNext) {

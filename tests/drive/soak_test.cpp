@@ -25,10 +25,11 @@ TEST(SoakWatch, FindsASaveThatDoesNotLoadOneSetAsideAndAWriteLeftHalfWay) {
     folder.put(g.json_videoAds, spoilt);
     folder.put(g.json_flagFile + ".damaged", "");
     folder.put(".writing-a1b2c3", "half");
+    folder.put(".commit-2", "half");
     EXPECT_THAT(
         saveProblems(folder.path()),
         UnorderedElementsAre(g.json_videoAds + " does not load", "json.flag.damaged was set aside as damaged",
-                             "a write left .writing-a1b2c3 behind"));
+                             "a write left .writing-a1b2c3 behind", "a write left .commit-2 behind"));
 }
 
 TEST(SoakWatch, MeasuresTheHeapsGrowthAcrossItsMeasures) {

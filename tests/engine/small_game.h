@@ -42,6 +42,8 @@ struct BarePlatform : Files,
     bool write(Text, Text) override { return false; }
     bool rename(Text, Text) override { return false; }
     void remove(Text) override {}
+    bool writeTogether(std::span<const FileChange>) override { return false; }
+    void recover() override {}
     void setChannelCount(int) override {}
     void play(Text, int) override {}
     void playMusic(Text) override {}

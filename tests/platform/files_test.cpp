@@ -1,7 +1,12 @@
+#include <fmt/core.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <set>
 
+#include "engine/random.h"
 #include "platform/disk_files.h"
 #include "platform/fixtures.h"
 #include "platform/stand_ins.h"
@@ -12,6 +17,15 @@ namespace {
 struct FilesOnDisk : testing::Test {
     ScratchFolder root;
     DiskFiles files{root.path() / "working", root.path() / "installed"};
+
+    std::set<std::string> working() const {
+        std::set<std::string> names;
+        const std::filesystem::path folder = root.path() / "working";
+        for (const auto& entry : std::filesystem::recursive_directory_iterator{folder}) {
+            if (entry.is_regular_file()) names.insert(std::filesystem::relative(entry.path(), folder));
+        }
+        return names;
+    }
 };
 
 TEST_F(FilesOnDisk, TheWorkingDirectoryLiesOverTheInstalledFilesAndNeverChangesThem) {
@@ -64,6 +78,46 @@ TEST_F(FilesOnDisk, AWriteThatRunsOutOfRoomFailsAndLeavesOnlyTheOldFile) {
     EXPECT_FALSE(written);
     EXPECT_EQ(files.read("save"), "old");
     EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator{root.path() / "working"}), 1);
+}
+
+TEST_F(FilesOnDisk, FilesWrittenTogetherAreAllOldOrAllNewWhereverAKillFalls) {
+    const std::set<std::string> names{"a", "b", "maps/c"};
+    Random random;
+    int halfDone = 0;
+    for (int round = 0; round < 100 && !HasFailure(); ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int count = 0;; ++count) {
+                const std::string content = fmt::format("{} {}", round, count);
+                const FileChange changes[] = {{"a", content}, {"b", content}, {"maps/c", content}};
+                if (!files.writeTogether(changes)) _exit(1);
+            }
+        }
+        usleep(random.whole(0, 30000));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        halfDone += files.read("a") != files.read("maps/c");
+        files.recover();
+        EXPECT_EQ(files.read("a"), files.read("b")) << round;
+        EXPECT_EQ(files.read("a"), files.read("maps/c")) << round;
+        const std::set<std::string> left = working();
+        EXPECT_TRUE(std::ranges::includes(names, left)) << round;
+    }
+    // Some kills fell between the renames, and the start finished what they had cut short.
+    EXPECT_GT(halfDone, 0);
+}
+
+TEST_F(FilesOnDisk, AStartRemovesWhatKilledWritesLeftAndNothingElse) {
+    for (const std::string name : {".writing-a1b2c3", "maps/.writing-d4e5f6", ".commit-2"})
+        root.put("working/" + name, "half");
+    root.put("working/maps/mine.map", "mine");
+    root.put("working/.writing-notes.txt", "mine");
+    files.recover();
+    EXPECT_EQ(working(), (std::set<std::string>{".writing-notes.txt", "maps/mine.map"}));
 }
 
 std::string logIn(Files& files) {

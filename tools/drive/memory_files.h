@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -37,6 +38,14 @@ public:
     void remove(std::string_view name) override {
         if (!readOnly) written.erase(std::string{name});
     }
+    bool writeTogether(std::span<const FileChange> changes) override {
+        const auto isNamed = [](const FileChange& change) { return isContainedName(change.name); };
+        if (readOnly || !std::ranges::all_of(changes, isNamed)) return false;
+        for (const FileChange& change : changes) written[change.name] = change.content;
+        return true;
+    }
+    /// Nothing here outlives a kill.
+    void recover() override {}
 
 private:
     Files& installed_;

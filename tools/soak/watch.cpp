@@ -53,7 +53,8 @@ std::vector<std::string> saveProblems(const std::filesystem::path& folder) {
         const std::string name = entry.path().filename().string();
         if (name.find(".damaged") != std::string::npos)
             problems.push_back(name + " was set aside as damaged");
-        if (name.starts_with(".writing-")) problems.push_back("a write left " + name + " behind");
+        if (name.starts_with(".writing-") || name.starts_with(".commit"))
+            problems.push_back("a write left " + name + " behind");
     }
 
     const Globals defaults;

@@ -2,6 +2,7 @@
 
 #include "core/debug_log.h"
 #include "core/level_status.h"
+#include "core/save_change.h"
 #include "core/save_files.h"
 #include "editor/editor_room.h"
 #include "gameplay/level_end.h"
@@ -58,6 +59,7 @@ void playOn(Game& game) {
         retryLevel(game);
         return;
     }
+    const SaveChange change{game};
     // While the level's number is still its own.
     settleLevel(game);
     if (!moveOn(game) || isLastLevel(g)) return;
@@ -77,6 +79,7 @@ void skipLevel(Game& game) {
     }
     if (!moveOn(game)) return;
 
+    const SaveChange change{game};
     g.game_MC_gemsAll -= skipPrice;
     g.game_isLevelFinished = true;
     if (!isLastLevel(g)) {

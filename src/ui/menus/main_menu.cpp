@@ -1,6 +1,7 @@
 #include "ui/menus/main_menu.h"
 
 #include "core/locale.h"
+#include "core/save_change.h"
 #include "core/save_files.h"
 #include "core/sound.h"
 #include "ui/pad_focus.h"
@@ -34,6 +35,7 @@ void addRateButton(Game& game, con_mainMenu& con) {
 void setCoins(Game& game, Amount coins, std::string_view message) {
     SOUND_playSound(game, Sound::click);
     game.globals.game_MC_collectablesAll = coins;
+    const SaveChange change{game};
     JSON_ini_write(game);
     game.platform.host.showMessage(message);
     JSON_ini_fechaUpdateEnLocal(game);
@@ -107,6 +109,7 @@ void GUI_callBack_rateYes(Game& game) {
     Globals& g = game.globals;
     g.game_MC_gemsAll += ratingGems;
     g.game_isRated = true;
+    const SaveChange change{game};
     JSON_ini_write(game);
     JSON_ini_fechaUpdateEnLocal(game);
 
