@@ -85,6 +85,8 @@ TEST(Enemies, APileOfBatsStaysInTheRoom) {
     for (int bat = 1; bat < mostMoversInCell; ++bat) map += "#enemyFlying,0,0,\n#enemyFlying,112,0,\n";
     Player player;
     player.enterTestPlay(map);
+    // Each sets off towards the middle, into the others of its pile.
+    for (par_enemy& bat : player.game().world.each<par_enemy>()) bat.dir = bat.x() == 0 ? 1 : -1;
     for (int frame = 0; frame < 100; ++frame) {
         player.step();
         for (const Instance& bat : player.game().world.each(par_enemy::type)) {
