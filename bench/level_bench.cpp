@@ -44,6 +44,46 @@ void levelFrame(benchmark::State& state) {
 }
 BENCHMARK(levelFrame)->Arg(few)->Arg(many)->Unit(benchmark::kMicrosecond);
 
+/// The worst that a map may hold of a kind that moves: as many pieces as a shared level may have, as many to
+/// a cell as the loader takes, and no more to a row, beside the knight on a floor below them.
+std::string crowdOf(std::string_view name, int columns, int perRow) {
+    constexpr int mostPieces = 20'000;
+    const int rows = mostPieces / perRow;
+    const int floor = rows + 2;
+    std::vector<MapPiece> pieces;
+    const auto put = [&](std::string_view piece, int column, int row) {
+        pieces.push_back({&pieceNamed(piece), {1.0 * cellSize * column, 1.0 * cellSize * row}});
+    };
+    put("MCstart", 0, floor - 1);
+    for (int column = 0; column < columns; ++column) put("stone_plain", column, floor);
+    for (int row = 0; row < rows; ++row) {
+        for (int index = 0; index < perRow; ++index) put(name, index / mostMoversInCell, row);
+    }
+    return mapText({cellSize * columns, cellSize * (floor + 1)}, pieces);
+}
+
+/// A frame once the crowd has had the time to pile up, or the shots to fill the room.
+void crowdFrame(benchmark::State& state, const std::string& map) {
+    BenchGame bench;
+    bench.enterTestPlay(map);
+    bench.step(seconds(20));
+    for ([[maybe_unused]] auto _ : state) bench.step();
+}
+
+/// Bats eight to a cell in a room one view wide, where each row soon gathers in a few places.
+void crowdOfBatsFrame(benchmark::State& state) {
+    constexpr int viewWidth = 15;
+    crowdFrame(state, crowdOf("enemyFlying", viewWidth, mostEnemiesInRow));
+}
+BENCHMARK(crowdOfBatsFrame)->Unit(benchmark::kMicrosecond);
+
+/// Fire traps eight to a cell in a wide open room, whose shots meet nothing.
+void crowdOfFireTrapsFrame(benchmark::State& state) {
+    constexpr int columns = largestMapSide / cellSize;
+    crowdFrame(state, crowdOf("trapFireRight", columns, columns / 2));
+}
+BENCHMARK(crowdOfFireTrapsFrame)->Unit(benchmark::kMicrosecond);
+
 /// With the clearing away of the level before, as in a retry.
 void levelLoad(benchmark::State& state) {
     BenchGame bench;

@@ -21,6 +21,18 @@ constexpr Limit limits[] = {
     {"levelLoad/100000", "levelLoad/10000", 25},
 };
 
+struct Budget {
+    const char* name;
+    double microseconds;
+};
+
+// The worst maps that the loader takes must still play at the room speed.
+constexpr double frameTime = 1e6 / 30;
+constexpr Budget budgets[] = {
+    {"crowdOfBatsFrame", frameTime},
+    {"crowdOfFireTrapsFrame", frameTime},
+};
+
 /// Keeps each benchmark's quickest repetition, which is the one that other programs disturbed least.
 struct Judge : benchmark::ConsoleReporter {
     std::map<std::string, double> quickest;
@@ -54,6 +66,11 @@ int main(int argc, char** argv) {
         const double ratio = judge.quickest[large] / judge.quickest[small];
         fmt::print("{} costs {:.2f} times {}; the limit is {}\n", large, ratio, small, limit);
         if (ratio > limit) judge.passed = false;
+    }
+    for (const auto& [name, budget] : budgets) {
+        if (!judge.quickest.contains(name)) continue;
+        fmt::print("{} takes {:.0f} µs; the budget is {:.0f}\n", name, judge.quickest[name], budget);
+        if (judge.quickest[name] > budget) judge.passed = false;
     }
     fmt::print("{}\n", judge.passed ? "passed" : "FAILED");
     return judge.passed ? 0 : 1;

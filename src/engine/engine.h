@@ -72,6 +72,14 @@ private:
         ParticleSystemId id = 0;
     };
 
+    /// What the order of drawing is sorted by, held beside the instance, since a room full of things that
+    /// draw themselves would otherwise be sorted by reading each of them again and again.
+    struct DrawKey {
+        int depth = 0;
+        InstanceId id = 0;
+        Instance* instance = nullptr;
+    };
+
     /// These return false once the room has changed or the game has ended.
     bool deliverCompletions();
     bool fireAlarms();
@@ -82,6 +90,7 @@ private:
     void drawRoom();
     void drawGui();
     void collectTakers(Event event);
+    void sortBackToFront();
 
     Game& game_;
     std::deque<Room> rooms_;
@@ -92,6 +101,7 @@ private:
 
     // Kept from frame to frame only for their memory.
     std::vector<Instance*> drawOrder_;
+    std::vector<DrawKey> drawKeys_;
     std::vector<SystemToDraw> particleOrder_;
 };
 

@@ -5,14 +5,6 @@
 namespace omb {
 namespace {
 
-void sortBackToFront(std::vector<Instance*>& instances) {
-    std::ranges::sort(instances, [](const Instance* a, const Instance* b) {
-        return a->depth != b->depth ? a->depth > b->depth : a->id() < b->id();
-    });
-    // Two views may show the same instance.
-    instances.erase(std::unique(instances.begin(), instances.end()), instances.end());
-}
-
 /// With a margin for sprites that are drawn at a fractional position.
 Box pixelsAround(Rect area) {
     constexpr int margin = 2;
@@ -36,6 +28,19 @@ void Engine::draw() {
     drawGui();
 }
 
+void Engine::sortBackToFront() {
+    drawKeys_.clear();
+    for (Instance* instance : drawOrder_) drawKeys_.push_back({instance->depth, instance->id(), instance});
+    std::ranges::sort(drawKeys_, [](const DrawKey& a, const DrawKey& b) {
+        return a.depth != b.depth ? a.depth > b.depth : a.id < b.id;
+    });
+    drawOrder_.clear();
+    for (const DrawKey& key : drawKeys_) {
+        // Two views may show the same instance.
+        if (drawOrder_.empty() || drawOrder_.back() != key.instance) drawOrder_.push_back(key.instance);
+    }
+}
+
 void Engine::collectTakers(Event event) {
     drawOrder_.clear();
     for (Instance& instance : world.takersOf(event)) drawOrder_.push_back(&instance);
@@ -47,7 +52,7 @@ void Engine::drawRoom() {
     collectTakers(Event::draw);
     for (const Projection& view : canvas.list().views)
         world.collectPlain(pixelsAround(view.area), drawOrder_);
-    sortBackToFront(drawOrder_);
+    sortBackToFront();
 
     particleOrder_.clear();
     for (const auto& [id, system] : particles.systems()) {
@@ -78,7 +83,7 @@ void Engine::drawRoom() {
 
 void Engine::drawGui() {
     collectTakers(Event::drawGui);
-    sortBackToFront(drawOrder_);
+    sortBackToFront();
     for (Instance* instance : drawOrder_) {
         if (instance->exists() && instance->visible) instance->onDrawGui(game_);
     }

@@ -86,7 +86,7 @@ void Instance::reshape() {
 }
 
 void Instance::refile() {
-    if (exists()) world_->index_.place(indexEntry_, shifted(extent_, position_));
+    if (exists()) family_->place(indexEntry_, shifted(extent_, position_));
 }
 
 }  // namespace omb

@@ -136,6 +136,8 @@ private:
     Box shape_;
     Box extent_;
     SpatialIndex::Entry indexEntry_;
+    /// The world's index for this instance's family.
+    SpatialIndex* family_ = nullptr;
     /// The number of the frame in which each alarm is due, or 0.
     std::array<std::uint64_t, alarmCount> alarms_{};
 };

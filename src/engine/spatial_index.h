@@ -68,7 +68,7 @@ private:
     void link(Entry& entry);
     void grow();
 
-    std::vector<Entry*> buckets_ = std::vector<Entry*>(1024);
+    std::vector<Entry*> buckets_ = std::vector<Entry*>(64);
     std::array<std::size_t, gridCount> entriesInGrid_{};
     /// A bit for each grid that holds anything.
     std::uint32_t gridsInUse_ = 0;

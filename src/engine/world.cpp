@@ -52,6 +52,9 @@ void World::revive(Instance& instance) {
 }
 
 void World::enrol(Instance& instance) {
+    const ObjectType* root = instance.type_;
+    while (root->parent) root = root->parent;
+    instance.family_ = &families_[root];
     instance.reshape();
     updateAnimated(instance);
     forEachListOf(instance, [&](InstanceList& list) { list.add(instance.id_, instance); });
@@ -59,19 +62,29 @@ void World::enrol(Instance& instance) {
 
 void World::retire(Instance& instance) {
     instance.slot_->id = 0;
-    index_.remove(instance.indexEntry_);
+    instance.family_->remove(instance.indexEntry_);
     updateAnimated(instance);
     forEachListOf(instance, [&](InstanceList& list) { list.remove(instance.id_); });
     if (!instance.kept_) destroyed_.push_back(static_cast<OwningSlot*>(instance.slot_));
 }
 
 Instance* World::overlapping(const Instance& self, Vec2 position, const ObjectType& type) const {
-    return find(self.shapeAt(position),
-                [&](const Instance& other) { return &other != &self && other.isA(type); });
+    Instance* first = nullptr;
+    if (const SpatialIndex* family = familyOf(type)) {
+        findIn(
+            *family, self.shapeAt(position),
+            [&](const Instance& other) { return &other != &self && other.isA(type); }, first);
+    }
+    return first;
 }
 
 Instance* World::atPoint(Vec2 point, const ObjectType& type) const {
-    return find(pixelAt(point), [&](const Instance& other) { return other.isA(type); });
+    Instance* first = nullptr;
+    if (const SpatialIndex* family = familyOf(type)) {
+        findIn(
+            *family, pixelAt(point), [&](const Instance& other) { return other.isA(type); }, first);
+    }
+    return first;
 }
 
 bool World::takeDueAlarm(Instance& instance, int alarm) const {
@@ -103,9 +116,11 @@ void World::animate() {
 }
 
 void World::collectPlain(Box area, std::vector<Instance*>& found) const {
-    index_.query(area, [&](Instance& instance) {
-        if (instance.sprite_ && !instance.takes(Event::draw)) found.push_back(&instance);
-    });
+    for (const auto& [root, family] : families_) {
+        family.query(area, [&](Instance& instance) {
+            if (instance.sprite_ && !instance.takes(Event::draw)) found.push_back(&instance);
+        });
+    }
 }
 
 void World::endRoom() {
@@ -123,6 +138,13 @@ void World::collectGarbage() {
         freeSlots_.push_back(slot);
     }
     destroyed_.clear();
+}
+
+const SpatialIndex* World::familyOf(const ObjectType& type) const {
+    const ObjectType* root = &type;
+    while (root->parent) root = root->parent;
+    const auto found = families_.find(root);
+    return found == families_.end() ? nullptr : &found->second;
 }
 
 const InstanceList* World::listOf(const ObjectType& type) const {

@@ -58,11 +58,7 @@ public:
     /// The first instance whose shape overlaps the area and that `accept` takes.
     Instance* find(Box area, auto&& accept) const {
         Instance* first = nullptr;
-        index_.query(area, [&](Instance& other) {
-            if ((!first || other.id() < first->id()) && accept(other) && other.shape().overlaps(area)) {
-                first = &other;
-            }
-        });
+        for (const auto& [root, family] : families_) findIn(family, area, accept, first);
         return first;
     }
     /// What `self` would overlap if it stood at `position`; never `self`.
@@ -91,6 +87,15 @@ private:
     friend class Instance;
 
     const InstanceList* listOf(const ObjectType& type) const;
+    /// Where the instances of the type and of all its kin are filed; null while there are none.
+    const SpatialIndex* familyOf(const ObjectType& type) const;
+    static void findIn(const SpatialIndex& family, Box area, auto&& accept, Instance*& first) {
+        family.query(area, [&](Instance& other) {
+            if ((!first || other.id() < first->id()) && accept(other) && other.shape().overlaps(area)) {
+                first = &other;
+            }
+        });
+    }
     void forEachListOf(Instance& instance, auto visit);
     void enrol(Instance& instance);
     void retire(Instance& instance);
@@ -111,7 +116,9 @@ private:
     InstanceList animated_;
     std::array<InstanceList, static_cast<std::size_t>(Event::count)> takers_;
     std::unordered_map<const ObjectType*, InstanceList> byType_;
-    SpatialIndex index_;
+    /// One index for each type without a parent, holding the instances of it and of its descendants, so that
+    /// a test for walls does not look through a crowd of enemies, nor one for enemies through their shadows.
+    std::unordered_map<const ObjectType*, SpatialIndex> families_;
 };
 
 }  // namespace omb

@@ -1,5 +1,7 @@
 #include "gameplay/enemies.h"
 
+#include <algorithm>
+
 #include "assets/pictures.h"
 #include "core/game.h"
 #include "core/sound.h"
@@ -18,11 +20,14 @@ void face(par_enemy& enemy, const Sprite& right, const Sprite& left) {
 }
 
 /// Whether something was in the way at `next`, in which case the enemy now stands against it, turned round.
+/// One that already stood on what is in its way, as in a pile, would be set beside it outside the room, so
+/// the room's edge holds it.
 bool turnAtObstacle(Game& game, par_enemy& enemy, double next) {
     const Instance* obstacle = game.world.overlapping(enemy, {next, enemy.y()}, par_block::type);
     if (!obstacle) obstacle = game.world.overlapping(enemy, {next, enemy.y()}, par_enemy::type);
     if (!obstacle) return false;
-    enemy.setX(obstacle->x() - cellSize * enemy.dir);
+    const double beside = obstacle->x() - cellSize * enemy.dir;
+    enemy.setX(std::clamp(beside, 0.0, std::max(0.0, 1.0 * game.room().size.width - cellSize)));
     enemy.dir = -enemy.dir;
     return true;
 }

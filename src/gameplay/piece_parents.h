@@ -162,6 +162,8 @@ struct par_trapFireShot : Instance {
 
     int dir = 0;
     double spe = 3;
+    /// Pixels so far.
+    double flown = 0;
 
     void onDraw(Game& game) override;
     void describe(Description& description) const override;

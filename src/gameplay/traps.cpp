@@ -15,6 +15,9 @@ namespace {
 
 constexpr int warningTime = seconds(0.5);
 constexpr double upwards = 90;
+/// A shot that met nothing would live until the room's far edge, and an open level full of fire traps
+/// would fill with shots. The longest flight in the built-in levels is 48 cells.
+constexpr double fireShotRange = 64.0 * cellSize;
 
 bool isInWall(Game& game, const Instance& instance) {
     return game.world.overlapping(instance, instance.position(), par_block::type) != nullptr;
@@ -110,8 +113,9 @@ void GAME_dyn_trapFire_update(Game& game) {
 void GAME_dyn_trapFireShot_update(Game& game) {
     for (par_trapFireShot& shot : game.world.each<par_trapFireShot>()) {
         shot.setX(shot.x() + shot.spe * shot.dir);
+        shot.flown += shot.spe;
         if (isInWall(game, shot) || shot.x() <= 0 ||
-            shot.x() + shot.sprite()->width >= game.room().size.width) {
+            shot.x() + shot.sprite()->width >= game.room().size.width || shot.flown > fireShotRange) {
             snuff(game, shot);
         }
         // Also a shot that has just met a wall.

@@ -1,3 +1,4 @@
+#include "gameplay/map_file.h"
 #include "gameplay/playing.h"
 
 namespace omb {
@@ -75,6 +76,23 @@ TEST(Enemies, EachKeepsToItsBeat) {
         EXPECT_EQ(enemy.x(), beat.x);
         EXPECT_EQ(enemy.dir, beat.dir);
         EXPECT_EQ(enemy.shadow->position(), centreOf(enemy));
+    }
+}
+
+TEST(Enemies, APileOfBatsStaysInTheRoom) {
+    const Grid grid{"b......b", "........", "@......."};
+    std::string map = mapOf(grid);
+    for (int bat = 1; bat < mostMoversInCell; ++bat) map += "#enemyFlying,0,0,\n#enemyFlying,112,0,\n";
+    Player player;
+    player.enterTestPlay(map);
+    // Each sets off towards the middle, into the others of its pile.
+    for (par_enemy& bat : player.game().world.each<par_enemy>()) bat.dir = bat.x() == 0 ? 1 : -1;
+    for (int frame = 0; frame < 100; ++frame) {
+        player.step();
+        for (const Instance& bat : player.game().world.each(par_enemy::type)) {
+            ASSERT_GE(bat.x(), 0) << "frame " << frame;
+            ASSERT_LE(bat.x(), 112) << "frame " << frame;
+        }
     }
 }
 

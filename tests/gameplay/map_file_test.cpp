@@ -1,5 +1,7 @@
 #include "gameplay/map_file.h"
 
+#include <fmt/core.h>
+
 #include "gameplay/playing.h"
 #include "gameplay/tile_edges.h"
 
@@ -75,6 +77,18 @@ TEST(MapFile, APileOfMovingPiecesIsCutShort) {
     player.enterTestPlay(map);
     EXPECT_EQ(countOf<par_enemy>(player), mostMoversInCell);
     EXPECT_EQ(countOf<par_collectable>(player), 1002);
+}
+
+TEST(MapFile, ALongRowOfEnemiesIsCutShort) {
+    std::string map = mapOf(easyLevel());
+    for (int column = 0; column < 2 * mostEnemiesInRow; ++column) {
+        for (const int y : {64, 80})
+            map += fmt::format("#enemyWalking,{},{},\n#coin,{},{},\n", 16 * column, y, 16 * column, y);
+    }
+    Player player;
+    player.enterTestPlay(map);
+    EXPECT_EQ(countOf<par_enemy>(player), 2 * mostEnemiesInRow);
+    EXPECT_EQ(countOf<par_collectable>(player), 2 + 4 * mostEnemiesInRow);
 }
 
 TEST(TileEdges, TilesJoinTilesAndTheBorderButNoCrate) {

@@ -141,5 +141,23 @@ TEST(FireTraps, ShootEveryThreeSecondsUntilAWallOrTheKnight) {
     EXPECT_EQ(player.globals().game_MC_lifePointsNow, 1);
 }
 
+TEST(FireTraps, AShotThatMeetsNothingBurnsOutAfterSixtyFourCells) {
+    Player player;
+    const std::string open(99, '.');
+    player.playTest({"}" + open, "@" + open, std::string(100, '#')});
+    const auto farthest = [&] {
+        double x = 0;
+        for (const auto& shot : player.game().world.each<par_trapFireShot>()) x = std::max(x, shot.x());
+        return x;
+    };
+    // Each shot makes its first move as it is made, three seconds after the one before.
+    player.step(90);
+    const double start = farthest();
+    player.step(340);
+    EXPECT_EQ(farthest(), start + 3 * 340);
+    player.step();
+    EXPECT_EQ(farthest(), start + 3 * (341 - 90));
+}
+
 }  // namespace
 }  // namespace omb

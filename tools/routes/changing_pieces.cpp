@@ -11,7 +11,7 @@ namespace {
 PieceState placed(Vec2 position, int count = 0, int dir = 0, bool active = false) {
     return {static_cast<std::int16_t>(position.x * 2),
             static_cast<std::int16_t>(position.y * 2),
-            static_cast<std::uint8_t>(count),
+            static_cast<std::uint16_t>(count),
             static_cast<std::int8_t>(dir),
             true,
             active};
@@ -55,7 +55,8 @@ std::vector<PieceState> ChangingPieces::save() const {
     std::vector<PieceState> states;
     states.reserve(tracked_.size() + shots.count());
     for (const Tracked& tracked : tracked_) states.push_back(stateOf(tracked));
-    for (const par_trapFireShot& shot : shots) states.push_back(placed(shot.position(), 0, shot.dir));
+    for (const par_trapFireShot& shot : shots)
+        states.push_back(placed(shot.position(), static_cast<int>(shot.flown), shot.dir));
     return states;
 }
 
@@ -169,6 +170,7 @@ void ChangingPieces::restoreShots(std::span<const PieceState> states) {
             continue;
         }
         shot.dir = state->dir;
+        shot.flown = state->count;
         shot.setSprite(shot.dir == 1 ? &spr_fireShotRight : &spr_fireShotLeft);
         shot.moveTo(positionOf(*state++));
     }

@@ -33,7 +33,8 @@ struct KnightState {
 struct PieceState {
     std::int16_t x = 0;
     std::int16_t y = 0;
-    std::uint8_t count = 0;
+    /// Frames counted, or a shot's pixels flown.
+    std::uint16_t count = 0;
     std::int8_t dir = 0;
     bool exists = false;
     bool active = false;

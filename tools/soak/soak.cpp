@@ -361,6 +361,11 @@ SoakReport Run::go() {
             std::_Exit(3);
         }};
 
+    // The samples are held on the heap that they measure, so they take their room before the first.
+    constexpr long framesForEachMenuVisit = 100;
+    heap_.reserve(static_cast<std::size_t>(options_.frames / options_.heapEvery + 1));
+    menuHeap_.reserve(static_cast<std::size_t>(options_.frames / framesForEachMenuVisit + 1));
+
     profile_ = options_.seed % std::size(profiles);
     startProfile(profiles[profile_]);
     for (frame_ = 1; frame_ <= options_.frames && report_.failures.empty(); ++frame_) {
