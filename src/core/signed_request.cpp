@@ -7,6 +7,12 @@
 #include "engine/text.h"
 
 namespace omb {
+namespace {
+
+/// The longest answer that the service gives is that to "play": an object of nine short members.
+constexpr std::size_t mostAnswerBytes = 16 << 10;
+
+}  // namespace
 
 RequestId JSON_sendData(Game& game, std::string_view servlet, const Message& message) {
     std::string signedText;
@@ -20,7 +26,7 @@ RequestId JSON_sendData(Game& game, std::string_view servlet, const Message& mes
 
     const std::string& server = game.globals.json_server;
     return game.platform.web.post(server.empty() ? server : server + std::string{servlet},
-                                  "u=" + object.dump());
+                                  "u=" + object.dump(), mostAnswerBytes);
 }
 
 }  // namespace omb

@@ -11,6 +11,10 @@ namespace omb {
 
 struct Game;
 
+/// The longest id, of an account or of a level, that the service's messages carry. No real server makes a
+/// longer one, and it would be sent with every message and kept in the save.
+inline constexpr std::size_t longestId = 64;
+
 /// Keys and their values, in the order in which they are signed.
 using Message = std::vector<std::pair<std::string, std::string>>;
 
