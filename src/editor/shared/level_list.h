@@ -28,8 +28,9 @@ inline constexpr ListOrder listOrders[] = {
 /// none of more than 18; an id is counted in bytes.
 inline constexpr std::size_t mostListedLevels = 500;
 inline constexpr std::size_t longestLevelName = 64;
-/// Room for each entry's name and id, with every character escaped, and for a few members besides.
-inline constexpr std::size_t mostListBytes = mostListedLevels * 1024;
+/// Room for each entry's longest name and id, with many of their characters escaped, and for a member or two
+/// besides. The densest answer of this size still takes only part of a frame.
+inline constexpr std::size_t mostListBytes = mostListedLevels * 512;
 
 /// Empty for a name that is no order's.
 std::string_view orderWord(std::string_view orderName);
