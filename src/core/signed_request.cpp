@@ -22,11 +22,13 @@ RequestId JSON_sendData(Game& game, std::string_view servlet, const Message& mes
         signedText += key + value;
         object.emplace(key, value);
     }
-    object["h"] = md5Hex(signedText + game.globals.json_secureWord);
+    const Globals& g = game.globals;
+    object["h"] = md5Hex(signedText + g.json_secureWord);
 
-    const std::string& server = game.globals.json_server;
-    return game.platform.web.post(server.empty() ? server : server + std::string{servlet},
-                                  "u=" + object.dump(), mostAnswerBytes);
+    // Without the salt anyone could make the signature, so the service counts as not set.
+    const bool isSet = !g.json_server.empty() && !g.json_secureWord.empty();
+    return game.platform.web.post(isSet ? g.json_server + std::string{servlet} : "", "u=" + object.dump(),
+                                  mostAnswerBytes);
 }
 
 }  // namespace omb

@@ -19,7 +19,8 @@ inline constexpr std::size_t longestId = 64;
 using Message = std::vector<std::pair<std::string, std::string>>;
 
 /// Posts "u=" and a JSON object to a servlet of the level service: the message, and under "h" the MD5 of its
-/// keys and values followed by the salt. The service expects the body as it is, not URL-encoded.
+/// keys and values followed by the salt. The service expects the body as it is, not URL-encoded. While its
+/// address or the salt is empty, the service is not set, and the request fails on the next frame.
 RequestId JSON_sendData(Game& game, std::string_view servlet, const Message& message);
 
 }  // namespace omb

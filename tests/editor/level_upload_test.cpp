@@ -28,13 +28,13 @@ struct SilentWeb : Web {
 /// A linked player, whose level has been finished in a test play.
 struct Sharing : testing::Test {
     SilentWeb web;
-    Builder builder{
-        rm_editorPhone,
-        playableMap,
-        {.settings = {{"json_server", "https://levels.test/"}}, .prepare = [this](Machine& machine) {
-             web.completions = &machine.completions;
-             machine.web = &web;
-         }}};
+    Builder builder{rm_editorPhone,
+                    playableMap,
+                    {.settings = {{"json_server", "https://levels.test/"}, {"json_secureWord", "abcd1234"}},
+                     .prepare = [this](Machine& machine) {
+                         web.completions = &machine.completions;
+                         machine.web = &web;
+                     }}};
 
     Sharing() {
         builder.globals().game_levelDoable = true;

@@ -27,10 +27,11 @@ struct BallotBox : Web {
 
 struct SharedLevel : testing::Test {
     BallotBox web;
-    Player player{Launch{.system = "steam",
-                         .gamepad = true,
-                         .settings = {{"json_server", "https://levels.example/"}},
-                         .prepare = [this](Machine& machine) { machine.web = &web; }}};
+    Player player{
+        Launch{.system = "steam",
+               .gamepad = true,
+               .settings = {{"json_server", "https://levels.example/"}, {"json_secureWord", "abcd1234"}},
+               .prepare = [this](Machine& machine) { machine.web = &web; }}};
     Globals& g = player.globals();
 
     SharedLevel() { JSON_maps_add(player.game(), "L7", "-1", "0"); }

@@ -27,7 +27,9 @@ struct ScriptedWeb : Web {
     Launch launch(std::optional<Save> save = Save{}, std::string system = "steam") {
         return {.save = std::move(save),
                 .system = std::move(system),
-                .settings = {{"makerServer", "http://maker/"}, {"json_server", "https://service/"}},
+                .settings = {{"makerServer", "http://maker/"},
+                             {"json_server", "https://service/"},
+                             {"json_secureWord", "abcd1234"}},
                 .prepare = [this](Machine& machine) {
                     completions = &machine.completions;
                     machine.web = this;

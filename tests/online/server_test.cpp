@@ -40,6 +40,26 @@ TEST(SignedRequest, AnotherOrderOrSaltIsRefused) {
     EXPECT_EQ(player.popup(), "error3");
 }
 
+TEST(SignedRequest, WithoutASaltTheServiceIsNotSetAndHearsNothing) {
+    StandInServer server;
+    for (const bool given : {false, true}) {
+        Launch launch = onlineAt(server);
+        if (given) {
+            launch.settings["json_secureWord"] = "";
+        } else {
+            launch.settings.erase("json_secureWord");
+        }
+        Player player{launch};
+        settle(player);
+        JSON_sendData(player.game(), "save", {{"p", "1001"}});
+        settle(player);
+        EXPECT_EQ(accountId(player.game()), "");
+        EXPECT_EQ(player.globals().gameCenterController->failTimes, 1);
+    }
+    EXPECT_THAT(server.received("play"), IsEmpty());
+    EXPECT_THAT(server.received("save"), IsEmpty());
+}
+
 TEST(SignedRequest, OtherPlayersFinishesAndVotesEarnTheAuthorCoins) {
     StandInServer server;
     Player author{onlineAt(server)};
