@@ -12,6 +12,9 @@ constexpr std::string_view errorPageMark = "<!DOCTYPE html>";
 constexpr Vec2 labelInset{5, 5};
 /// What a text may hold: more than any of the game's own.
 constexpr std::size_t mostTextBytes = 1 << 20;
+/// A picture is packed again as it is kept. At this size that takes less than half a frame even for one of
+/// noise, and each doubling of a side takes four times as long.
+constexpr Size largestPicture{256, 256};
 
 std::string targetOf(const std::string& folder, const std::string& name) {
     const bool needsSeparator = !folder.empty() && !folder.ends_with('/');
@@ -105,9 +108,7 @@ void FileLoader::describe(Description& description) const {
 const ObjectType uti_imgFileLoader::type = defineType<uti_imgFileLoader>("uti_imgFileLoader");
 
 void uti_imgFileLoader::request(Game& game, const std::string& url) {
-    const Globals& g = game.globals;
-    tempSpr =
-        game.platform.web.loadPicture(url, {g.screen_emulatedResolution_w, g.screen_emulatedResolution_h});
+    tempSpr = game.platform.web.loadPicture(url, largestPicture);
 }
 
 void uti_imgFileLoader::onPicture(Game& game, const PictureEvent& event) {
