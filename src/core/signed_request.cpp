@@ -7,6 +7,12 @@
 #include "engine/text.h"
 
 namespace omb {
+namespace {
+
+/// The longest answer that the service gives is that to "play": an object of nine short members.
+constexpr std::size_t mostAnswerBytes = 16 << 10;
+
+}  // namespace
 
 RequestId JSON_sendData(Game& game, std::string_view servlet, const Message& message) {
     std::string signedText;
@@ -16,11 +22,13 @@ RequestId JSON_sendData(Game& game, std::string_view servlet, const Message& mes
         signedText += key + value;
         object.emplace(key, value);
     }
-    object["h"] = md5Hex(signedText + game.globals.json_secureWord);
+    const Globals& g = game.globals;
+    object["h"] = md5Hex(signedText + g.json_secureWord);
 
-    const std::string& server = game.globals.json_server;
-    return game.platform.web.post(server.empty() ? server : server + std::string{servlet},
-                                  "u=" + object.dump());
+    // Without the salt anyone could make the signature, so the service counts as not set.
+    const bool isSet = !g.json_server.empty() && !g.json_secureWord.empty();
+    return game.platform.web.post(isSet ? g.json_server + std::string{servlet} : "", "u=" + object.dump(),
+                                  mostAnswerBytes);
 }
 
 }  // namespace omb

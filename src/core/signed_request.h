@@ -11,11 +11,16 @@ namespace omb {
 
 struct Game;
 
+/// The longest id, of an account or of a level, that the service's messages carry. No real server makes a
+/// longer one, and it would be sent with every message and kept in the save.
+inline constexpr std::size_t longestId = 64;
+
 /// Keys and their values, in the order in which they are signed.
 using Message = std::vector<std::pair<std::string, std::string>>;
 
 /// Posts "u=" and a JSON object to a servlet of the level service: the message, and under "h" the MD5 of its
-/// keys and values followed by the salt. The service expects the body as it is, not URL-encoded.
+/// keys and values followed by the salt. The service expects the body as it is, not URL-encoded. While its
+/// address or the salt is empty, the service is not set, and the request fails on the next frame.
 RequestId JSON_sendData(Game& game, std::string_view servlet, const Message& message);
 
 }  // namespace omb

@@ -68,14 +68,15 @@ public:
 };
 
 /// Requests never block, and each ends in one completion. An address that is empty, or is not http or
-/// https, fails on the next frame.
+/// https, fails on the next frame. Each request names the most that its answer may hold, as no real server
+/// sends more, and a larger answer fails.
 class Web : public Interface {
 public:
-    virtual RequestId get(std::string_view url) = 0;
+    virtual RequestId get(std::string_view url, std::size_t mostBytes) = 0;
     /// A post carries the player's data, so it fails unless it goes over https or stays on this machine.
-    virtual RequestId post(std::string_view url, std::string_view body) = 0;
-    /// Ends in a PictureEvent.
-    virtual RequestId loadPicture(std::string_view url) = 0;
+    virtual RequestId post(std::string_view url, std::string_view body, std::size_t mostBytes) = 0;
+    /// Ends in a PictureEvent. A picture wider or higher than `largest` fails before it is unpacked.
+    virtual RequestId loadPicture(std::string_view url, Size largest) = 0;
     virtual bool isConnected() = 0;
     /// Moves the transfers on. The engine calls it once a frame.
     virtual void poll() = 0;
@@ -85,6 +86,9 @@ class PictureCodec : public Interface {
 public:
     /// Null when the bytes are no picture, or one too large to draw.
     virtual std::shared_ptr<const Image> decode(std::string_view bytes) = 0;
+    /// The size that the picture says it has, read without unpacking it; nothing when the bytes are no
+    /// picture.
+    virtual std::optional<Size> measure(std::string_view bytes) = 0;
     virtual std::string encodePng(const Image& image) = 0;
 };
 

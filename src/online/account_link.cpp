@@ -69,7 +69,8 @@ void identify(Game& game, uti_gameCenterController& link) {
 /// Empty when the answer has none that can be used.
 std::string accountIdIn(const nlohmann::json& answer) {
     if (answer.contains("i") && answer["i"].is_number_integer()) return answer["i"].dump();
-    return textMember(answer, "i").value_or("");
+    std::string id = textMember(answer, "i").value_or("");
+    return id.size() <= longestId ? id : "";
 }
 
 void takeAnswer(Game& game, uti_gameCenterController& link, const nlohmann::json& answer) {

@@ -17,6 +17,9 @@ constexpr double boxOpacity = 0.5;
 constexpr Vec2 outOfSight{-500, -500};
 /// A picture that would have to be enlarged more than this is not shown.
 constexpr double largestPictureScale = 2;
+/// Nor is one that would be shrunk more: the screen has four pixels to a unit, and a picture of twice that
+/// is already sharp.
+constexpr double smallestPictureScale = 1.0 / 8;
 
 template <class T>
 T& createPart(Game& game, const Instance& widget, Layer layer, Vec2 position) {
@@ -150,7 +153,9 @@ void uti_facebook_friendMessage::fillRows(Game& game) {
         row.label->text = row.name = facebookData_friends[index];
         const std::string& address = facebookData_pictures[index++];
         if (!converter.empty() && !address.empty()) {
-            row.pictureRequest = game.platform.web.loadPicture(converter + address);
+            const Size largest{static_cast<int>(friendBtn_img_sizeX / smallestPictureScale),
+                               static_cast<int>(friendBtn_img_sizeY / smallestPictureScale)};
+            row.pictureRequest = game.platform.web.loadPicture(converter + address, largest);
         }
     }
     friendListIsComplete = true;

@@ -11,6 +11,9 @@ constexpr Vec2 outOfSight{-5000, -5000};
 constexpr double backdropOpacity = 0.75;
 constexpr int loadingLineHeight = 13;
 
+/// The switch answers "true", "0" or a word of some other kind.
+constexpr std::size_t mostSwitchBytes = 1 << 10;
+
 constexpr int cornerDepth = -10000;
 /// The screens for which the corner banner's size is given.
 constexpr Vec2 landscapeScreen{960, 640};
@@ -41,12 +44,16 @@ bool isWaitOver(const Globals& g, uti_bannerInterstitial& advert) {
 
 }  // namespace
 
+RequestId HouseAdvert::askSwitch(Game& game, const std::string& url) {
+    return game.platform.web.get(url, mostSwitchBytes);
+}
+
 void HouseAdvert::takeSwitch(Game& game, const WebEvent& answer, bool& enabled, const std::string& pictureUrl,
-                             const std::string& link) {
+                             Size place, const std::string& link) {
     if (answer.failed() || answer.stillReceiving() || answer.body == "0") return;
     enabled = UTIL_stringToBoolean(answer.body);
     if (!enabled) return;
-    pictureRequest_ = game.platform.web.loadPicture(pictureUrl);
+    pictureRequest_ = game.platform.web.loadPicture(pictureUrl, place);
     url = link;
 }
 
@@ -71,14 +78,14 @@ const ObjectType uti_bannerInterstitial::type = defineType<uti_bannerInterstitia
 
 void uti_bannerInterstitial::onCreate(Game& game) {
     timeoutMax = seconds(game.globals.bannerInterstitial_timeoutSecs);
-    banner_inter = game.platform.web.get(game.globals.bannerInterstitial_enabledUrl);
+    banner_inter = askSwitch(game, game.globals.bannerInterstitial_enabledUrl);
 }
 
 void uti_bannerInterstitial::onWeb(Game& game, const WebEvent& event) {
     if (event.id != banner_inter) return;
     Globals& g = game.globals;
     takeSwitch(game, event, g.bannerInterstitial_enabled, g.bannerInterstitial_img,
-               g.bannerInterstitial_link);
+               {g.bannerInterstitial_w, g.bannerInterstitial_h}, g.bannerInterstitial_link);
     ++maxTriesCount;
     banner_inter_resp = true;
 }
@@ -128,7 +135,7 @@ const ObjectType uti_bannerCorner::type = defineType<uti_bannerCorner>("uti_bann
 void uti_bannerCorner::onCreate(Game& game) {
     const Globals& g = game.globals;
     depth = cornerDepth;
-    banner_getHttp = game.platform.web.get(g.bannerCorner_enabledUrl);
+    banner_getHttp = askSwitch(game, g.bannerCorner_enabledUrl);
     const Vec2 factor = cornerScale(game);
     setClickArea({g.bannerCorner_w * factor.x, g.bannerCorner_h * factor.y});
 }
@@ -136,7 +143,8 @@ void uti_bannerCorner::onCreate(Game& game) {
 void uti_bannerCorner::onWeb(Game& game, const WebEvent& event) {
     if (event.id != banner_getHttp) return;
     Globals& g = game.globals;
-    takeSwitch(game, event, g.bannerCorner_enabled, g.bannerCorner_img, g.bannerCorner_link);
+    takeSwitch(game, event, g.bannerCorner_enabled, g.bannerCorner_img, {g.bannerCorner_w, g.bannerCorner_h},
+               g.bannerCorner_link);
     banner_resp = true;
 }
 

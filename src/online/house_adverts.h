@@ -18,10 +18,12 @@ struct HouseAdvert : Instance {
     void describe(Description& description) const override;
 
 protected:
-    /// "true" switches the advert on and fetches its picture, "0" changes nothing, and any other complete
-    /// answer switches it off.
+    /// Asks the server whether the advert is on.
+    static RequestId askSwitch(Game& game, const std::string& url);
+    /// "true" switches the advert on and fetches its picture, which may be no larger than its place on the
+    /// screen; "0" changes nothing, and any other complete answer switches it off.
     void takeSwitch(Game& game, const WebEvent& answer, bool& enabled, const std::string& pictureUrl,
-                    const std::string& link);
+                    Size place, const std::string& link);
     void setClickArea(Vec2 size);
     /// Opens the link, if the point lies in the click area and no popup is open.
     void click(Game& game, Vec2 point) const;

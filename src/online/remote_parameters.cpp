@@ -14,6 +14,8 @@ enum Alarm { fetch, offlineWait, parse };
 constexpr Vec2 outOfSight{-500, -500};
 constexpr int offlineDelay = seconds(15);
 constexpr int retryDelay = seconds(3);
+/// A few dozen numbers, with room for others' keys.
+constexpr std::size_t mostFileBytes = 64 << 10;
 
 /// From 0 to `most`.
 struct Term {
@@ -97,7 +99,7 @@ void uti_remoteGameParameters::onCreate(Game& game) {
 void uti_remoteGameParameters::onAlarm(Game& game, int alarm) {
     Web& web = game.platform.web;
     if (alarm == fetch) {
-        http_data = web.get(game.globals.remoteGameParametersUrl);
+        http_data = web.get(game.globals.remoteGameParametersUrl, mostFileBytes);
     } else if (alarm == parse) {
         const std::string body = std::exchange(http_dataReceived, {});
         if (web.isConnected()) return applyParameters(game, body);

@@ -17,6 +17,9 @@ namespace {
 constexpr long mostRedirects = 5;
 constexpr long firstUnsuccessfulStatus = 300;
 constexpr int longestWaitMilliseconds = 100;
+/// Eight bytes a pixel, and room besides for a picture's notes and colour profile.
+constexpr std::size_t deepestPixelBytes = 8;
+constexpr std::size_t pictureNotesBytes = 64 << 10;
 
 /// This machine, and whatever the user's environment keeps from the proxy besides.
 std::string hostsWithoutProxy() {
@@ -51,13 +54,13 @@ bool isOnLoopback(const std::string& url) {
 struct CurlWeb::Transfer {
     RequestId id = 0;
     Kind kind = Kind::get;
-    std::size_t mostBytes = 0;
+    Bounds bounds;
     std::string body;
     Owned<CURL, curl_easy_cleanup> handle{curl_easy_init()};
 
     static std::size_t receive(char* data, std::size_t /*one*/, std::size_t count, void* self) {
         auto& transfer = *static_cast<Transfer*>(self);
-        if (transfer.body.size() + count > transfer.mostBytes) return CURL_WRITEFUNC_ERROR;
+        if (transfer.body.size() + count > transfer.bounds.bytes) return CURL_WRITEFUNC_ERROR;
         transfer.body.append(data, count);
         return count;
     }
@@ -95,32 +98,34 @@ CurlWeb::CurlWeb(Completions& completions, PictureCodec& codec, const std::vecto
 
 CurlWeb::~CurlWeb() = default;
 
-RequestId CurlWeb::get(std::string_view url) {
-    return start(Kind::get, url);
+RequestId CurlWeb::get(std::string_view url, std::size_t mostBytes) {
+    return start(Kind::get, url, {mostBytes});
 }
 
-RequestId CurlWeb::post(std::string_view url, std::string_view body) {
-    return start(Kind::post, url, body);
+RequestId CurlWeb::post(std::string_view url, std::string_view body, std::size_t mostBytes) {
+    return start(Kind::post, url, {mostBytes}, body);
 }
 
-RequestId CurlWeb::loadPicture(std::string_view url) {
-    return start(Kind::picture, url);
+RequestId CurlWeb::loadPicture(std::string_view url, Size largest) {
+    const auto pixels = static_cast<std::size_t>(std::max(largest.width, 0)) *
+                        static_cast<std::size_t>(std::max(largest.height, 0));
+    return start(Kind::picture, url, {pixels * deepestPixelBytes + pictureNotesBytes, largest});
 }
 
 bool CurlWeb::isConnected() {
     return servedFromHere_ || hasOutsideInterface();
 }
 
-RequestId CurlWeb::start(Kind kind, std::string_view url, std::string_view body) {
+RequestId CurlWeb::start(Kind kind, std::string_view url, Bounds bounds, std::string_view body) {
     const RequestId id = completions_.newId();
     const auto address = parseWebAddress(url);
     if (!address || (kind == Kind::post && !address->https && !address->loopback)) {
-        finish(id, kind, std::nullopt);
+        finish(id, kind, bounds.picture, std::nullopt);
         return id;
     }
 
     if (!client_) client_ = std::make_unique<Client>();
-    Transfer& transfer = client_->transfers.emplace_back(Transfer{id, kind, limits_.bytes});
+    Transfer& transfer = client_->transfers.emplace_back(Transfer{id, kind, bounds});
     bool ready = true;
     const auto set = [&](CURLoption option, auto value) {
         ready = ready && curl_easy_setopt(transfer.handle.get(), option, value) == CURLE_OK;
@@ -143,7 +148,7 @@ RequestId CurlWeb::start(Kind kind, std::string_view url, std::string_view body)
     }
     if (!ready || curl_multi_add_handle(client_->multi.get(), transfer.handle.get()) != CURLM_OK) {
         client_->transfers.pop_back();
-        finish(id, kind, std::nullopt);
+        finish(id, kind, bounds.picture, std::nullopt);
     }
     return id;
 }
@@ -156,7 +161,7 @@ void CurlWeb::poll() {
         const auto transfer = std::ranges::find(client_->transfers, message->easy_handle,
                                                 [](const Transfer& each) { return each.handle.get(); });
         const bool succeeded = transfer->succeeded(message->data.result);
-        finish(transfer->id, transfer->kind,
+        finish(transfer->id, transfer->kind, transfer->bounds.picture,
                succeeded ? std::optional{std::move(transfer->body)} : std::nullopt);
         curl_multi_remove_handle(client_->multi.get(), transfer->handle.get());
         client_->transfers.erase(transfer);
@@ -169,9 +174,11 @@ void CurlWeb::waitUntilIdle() {
     }
 }
 
-void CurlWeb::finish(RequestId id, Kind kind, std::optional<std::string> body) {
+void CurlWeb::finish(RequestId id, Kind kind, Size largest, std::optional<std::string> body) {
     if (kind == Kind::picture) {
-        const auto image = body ? codec_.decode(*body) : nullptr;
+        const auto size = body ? codec_.measure(*body) : std::nullopt;
+        const bool fits = size && size->width <= largest.width && size->height <= largest.height;
+        const auto image = fits ? codec_.decode(*body) : nullptr;
         completions_.post(PictureEvent{id, image ? WebEvent::complete : WebEvent::failure, image});
     } else {
         const int status = body ? WebEvent::complete : WebEvent::failure;

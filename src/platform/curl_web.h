@@ -9,10 +9,9 @@
 
 namespace omb {
 
-/// A request that passes either of these fails.
+/// A request that takes longer fails.
 struct WebLimits {
     std::chrono::milliseconds time = std::chrono::seconds{20};
-    std::size_t bytes = 8 << 20;
 };
 
 /// The real web. Certificates are verified, and an HTTP status of 400 or more is a failure. A GET follows a
@@ -25,9 +24,10 @@ public:
             WebLimits limits = {});
     ~CurlWeb() override;
 
-    RequestId get(std::string_view url) override;
-    RequestId post(std::string_view url, std::string_view body) override;
-    RequestId loadPicture(std::string_view url) override;
+    RequestId get(std::string_view url, std::size_t mostBytes) override;
+    RequestId post(std::string_view url, std::string_view body, std::size_t mostBytes) override;
+    /// Takes no more bytes than the largest picture may fill, at the deepest colour that a PNG has.
+    RequestId loadPicture(std::string_view url, Size largest) override;
     bool isConnected() override;
     void poll() override;
 
@@ -36,12 +36,18 @@ public:
 
 private:
     enum class Kind { get, post, picture };
+    /// What an answer may hold.
+    struct Bounds {
+        std::size_t bytes = 0;
+        /// For a picture only.
+        Size picture;
+    };
     struct Transfer;
     struct Client;
 
-    RequestId start(Kind kind, std::string_view url, std::string_view body = {});
+    RequestId start(Kind kind, std::string_view url, Bounds bounds, std::string_view body = {});
     /// `body` is nothing for a request that failed.
-    void finish(RequestId id, Kind kind, std::optional<std::string> body);
+    void finish(RequestId id, Kind kind, Size largest, std::optional<std::string> body);
 
     Completions& completions_;
     PictureCodec& codec_;

@@ -25,32 +25,40 @@ std::uint32_t numberAt(std::string_view bytes, std::size_t at, std::size_t lengt
     return number;
 }
 
-bool isDrawable(std::uint32_t width, std::uint32_t height) {
-    return std::min(width, height) > 0 && std::max(width, height) <= SdlCodec::longestSide;
+bool isDrawable(std::optional<Size> size) {
+    return size && std::min(size->width, size->height) > 0 &&
+           std::max(size->width, size->height) <= SdlCodec::longestSide;
 }
 
-bool isDrawablePng(std::string_view bytes) {
-    return bytes.starts_with(pngStart) &&
-           isDrawable(numberAt(bytes, pngStart.size(), 4), numberAt(bytes, pngStart.size() + 4, 4));
+/// What a number from the header says, with no side past `longestSide` taken at its word.
+Size sizeOf(std::uint32_t width, std::uint32_t height) {
+    constexpr std::uint32_t beyond = SdlCodec::longestSide + 1;
+    return {static_cast<int>(std::min(width, beyond)), static_cast<int>(std::min(height, beyond))};
+}
+
+std::optional<Size> pngSize(std::string_view bytes) {
+    if (!bytes.starts_with(pngStart)) return std::nullopt;
+    return sizeOf(numberAt(bytes, pngStart.size(), 4), numberAt(bytes, pngStart.size() + 4, 4));
 }
 
 /// Walks the segments, each a marker and a length, up to the frame header.
-bool isDrawableJpeg(std::string_view bytes) {
+std::optional<Size> jpegSize(std::string_view bytes) {
     constexpr std::uint32_t padding = 0xffff;
     constexpr std::uint32_t firstFrameKind = 0xffc0;
     constexpr std::uint32_t huffmanTable = 0xffc4;
     constexpr std::uint32_t firstTableOrNote = 0xffdb;
 
-    if (!bytes.starts_with(jpegStart)) return false;
+    if (!bytes.starts_with(jpegStart)) return std::nullopt;
     for (std::size_t at = jpegStart.size();;) {
         const std::uint32_t marker = numberAt(bytes, at, 2);
         if (marker == padding) {
             ++at;
         } else if (marker == huffmanTable || marker >= firstTableOrNote) {
             at += 2 + numberAt(bytes, at + 2, 2);
+        } else if (marker >= firstFrameKind && marker < huffmanTable) {
+            return sizeOf(numberAt(bytes, at + 7, 2), numberAt(bytes, at + 5, 2));
         } else {
-            return marker >= firstFrameKind && marker < huffmanTable &&
-                   isDrawable(numberAt(bytes, at + 7, 2), numberAt(bytes, at + 5, 2));
+            return std::nullopt;
         }
     }
 }
@@ -58,8 +66,8 @@ bool isDrawableJpeg(std::string_view bytes) {
 Surface unpack(std::string_view bytes) {
     if (bytes.empty() || bytes.size() > INT_MAX) return nullptr;
     const Stream stream{SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()))};
-    if (isDrawablePng(bytes)) return Surface{IMG_LoadPNG_RW(stream.get())};
-    if (isDrawableJpeg(bytes)) return Surface{IMG_LoadJPG_RW(stream.get())};
+    if (isDrawable(pngSize(bytes))) return Surface{IMG_LoadPNG_RW(stream.get())};
+    if (isDrawable(jpegSize(bytes))) return Surface{IMG_LoadJPG_RW(stream.get())};
     return nullptr;
 }
 
@@ -77,6 +85,11 @@ std::shared_ptr<const Image> SdlCodec::decode(std::string_view bytes) {
     const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
     image->pixels.assign(pixels, pixels + std::ptrdiff_t{surface->pitch} * surface->h);
     return image;
+}
+
+std::optional<Size> SdlCodec::measure(std::string_view bytes) {
+    if (auto size = pngSize(bytes)) return size;
+    return jpegSize(bytes);
 }
 
 std::string SdlCodec::encodePng(const Image& image) {

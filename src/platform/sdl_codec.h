@@ -11,6 +11,8 @@ public:
     static constexpr int longestSide = 4096;
 
     std::shared_ptr<const Image> decode(std::string_view bytes) override;
+    /// A side longer than `longestSide` reads as one pixel longer than that.
+    std::optional<Size> measure(std::string_view bytes) override;
     /// Empty when the image cannot be packed.
     std::string encodePng(const Image& image) override;
 };

@@ -13,11 +13,13 @@ struct SilentWeb : Web {
     Completions* completions = nullptr;
     std::vector<std::string> shares;
 
-    RequestId get(std::string_view /*url*/) override { return completions->newId(); }
-    RequestId loadPicture(std::string_view url) override { return get(url); }
-    RequestId post(std::string_view url, std::string_view body) override {
+    RequestId get(std::string_view /*url*/, std::size_t /*mostBytes*/) override {
+        return completions->newId();
+    }
+    RequestId loadPicture(std::string_view url, Size /*largest*/) override { return get(url, 0); }
+    RequestId post(std::string_view url, std::string_view body, std::size_t mostBytes) override {
         if (url.ends_with("share")) shares.emplace_back(body);
-        return get(url);
+        return get(url, mostBytes);
     }
     bool isConnected() override { return true; }
     void poll() override {}
@@ -26,13 +28,13 @@ struct SilentWeb : Web {
 /// A linked player, whose level has been finished in a test play.
 struct Sharing : testing::Test {
     SilentWeb web;
-    Builder builder{
-        rm_editorPhone,
-        playableMap,
-        {.settings = {{"json_server", "https://levels.test/"}}, .prepare = [this](Machine& machine) {
-             web.completions = &machine.completions;
-             machine.web = &web;
-         }}};
+    Builder builder{rm_editorPhone,
+                    playableMap,
+                    {.settings = {{"json_server", "https://levels.test/"}, {"json_secureWord", "abcd1234"}},
+                     .prepare = [this](Machine& machine) {
+                         web.completions = &machine.completions;
+                         machine.web = &web;
+                     }}};
 
     Sharing() {
         builder.globals().game_levelDoable = true;

@@ -48,12 +48,13 @@ struct BarePlatform : Files,
     void play(Text, int) override {}
     void playMusic(Text) override {}
     void stopMusic() override {}
-    RequestId get(Text) override { return completions.newId(); }
-    RequestId post(Text, Text) override { return completions.newId(); }
-    RequestId loadPicture(Text) override { return completions.newId(); }
+    RequestId get(Text, std::size_t) override { return completions.newId(); }
+    RequestId post(Text, Text, std::size_t) override { return completions.newId(); }
+    RequestId loadPicture(Text, Size) override { return completions.newId(); }
     bool isConnected() override { return false; }
     void poll() override {}
     std::shared_ptr<const Image> decode(Text) override { return {}; }
+    std::optional<Size> measure(Text) override { return {}; }
     std::string encodePng(const Image&) override { return {}; }
     std::string system() override { return {}; }
     std::optional<std::string> setting(Text) override { return {}; }

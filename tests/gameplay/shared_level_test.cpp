@@ -15,22 +15,23 @@ using testing::IsEmpty;
 struct BallotBox : Web {
     std::vector<std::string> votes;
 
-    RequestId post(std::string_view url, std::string_view body) override {
+    RequestId post(std::string_view url, std::string_view body, std::size_t /*mostBytes*/) override {
         if (url.ends_with("vote")) votes.emplace_back(body);
         return 0;
     }
-    RequestId get(std::string_view /*url*/) override { return 0; }
-    RequestId loadPicture(std::string_view /*url*/) override { return 0; }
+    RequestId get(std::string_view /*url*/, std::size_t /*mostBytes*/) override { return 0; }
+    RequestId loadPicture(std::string_view /*url*/, Size /*largest*/) override { return 0; }
     bool isConnected() override { return false; }
     void poll() override {}
 };
 
 struct SharedLevel : testing::Test {
     BallotBox web;
-    Player player{Launch{.system = "steam",
-                         .gamepad = true,
-                         .settings = {{"json_server", "https://levels.example/"}},
-                         .prepare = [this](Machine& machine) { machine.web = &web; }}};
+    Player player{
+        Launch{.system = "steam",
+               .gamepad = true,
+               .settings = {{"json_server", "https://levels.example/"}, {"json_secureWord", "abcd1234"}},
+               .prepare = [this](Machine& machine) { machine.web = &web; }}};
     Globals& g = player.globals();
 
     SharedLevel() { JSON_maps_add(player.game(), "L7", "-1", "0"); }

@@ -41,13 +41,16 @@ TEST(AccountLink, EverySystemFindsItsAccountAgain) {
     }
 }
 
-TEST(AccountLink, OnlyAnAnswerWithAnIdLinks) {
+TEST(AccountLink, OnlyAnAnswerWithAnIdOfASensibleLengthLinks) {
+    const std::string longest(64, 'a');
     const struct {
-        const char* body;
-        const char* account;
-        const char* popup;
+        std::string body;
+        std::string account;
+        std::string popup;
     } cases[] = {
         {R"({"i":42,"he":0})", "42", ""},
+        {R"({"i":")" + longest + R"(","he":0})", longest, ""},
+        {R"({"i":"a)" + longest + R"(","he":0})", "", ""},
         {"KO", "", "error3b"},
         {"true", "", ""},
         {R"(["i"])", "", ""},

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "online/download_step.h"
+#include "server/advert_pictures.h"
 #include "support/online.h"
 
 namespace omb {
@@ -82,6 +83,11 @@ TEST_F(Loaders, ABadAnswerStopsTheLoaderAndLeavesNoFile) {
     expectStop(load<uti_textFileLoader>("#cbp_img.php,"), Fault::html, "File do not exist.");
     expectStop(load<uti_textFileLoader>("#cbp_img.php,"), Fault::down, "-1");
     expectStop(load<uti_imgFileLoader>("#cbp_img.php,"), Fault::brokenPicture, "-1");
+
+    server->fixedAnswers["cbp_img.php"] = interstitialPng();
+    expectStop(load<uti_imgFileLoader>("#cbp_img.php,"), Fault::none, "-1");
+    server->fixedAnswers["cbp_img.php"] = std::string((1 << 20) + 1, 'a');
+    expectStop(load<uti_textFileLoader>("#cbp_img.php,"), Fault::none, "-1");
 }
 
 TEST_F(Loaders, AFileThatCannotBeKeptIsAskedForFiveTimesMore) {

@@ -14,6 +14,9 @@ struct ScriptedWeb : Web {
         std::string url;
         std::string body;
         bool picture = false;
+        /// What the answer may hold: bytes, or for a picture its largest size.
+        std::size_t mostBytes = 0;
+        Size largest;
     };
 
     bool connected = true;
@@ -24,7 +27,9 @@ struct ScriptedWeb : Web {
     Launch launch(std::optional<Save> save = Save{}, std::string system = "steam") {
         return {.save = std::move(save),
                 .system = std::move(system),
-                .settings = {{"makerServer", "http://maker/"}, {"json_server", "https://service/"}},
+                .settings = {{"makerServer", "http://maker/"},
+                             {"json_server", "https://service/"},
+                             {"json_secureWord", "abcd1234"}},
                 .prepare = [this](Machine& machine) {
                     completions = &machine.completions;
                     machine.web = this;
@@ -50,14 +55,15 @@ struct ScriptedWeb : Web {
     }
     RequestId latest(std::string_view part) const { return sent(part).at(sent(part).size() - 1).id; }
 
-    RequestId post(std::string_view url, std::string_view body) override {
-        requests.push_back({completions->newId(), std::string{url}, std::string{body}});
+    RequestId post(std::string_view url, std::string_view body, std::size_t mostBytes) override {
+        requests.push_back({completions->newId(), std::string{url}, std::string{body}, false, mostBytes});
         return requests.back().id;
     }
-    RequestId get(std::string_view url) override { return post(url, ""); }
-    RequestId loadPicture(std::string_view url) override {
-        const RequestId id = post(url, "");
+    RequestId get(std::string_view url, std::size_t mostBytes) override { return post(url, "", mostBytes); }
+    RequestId loadPicture(std::string_view url, Size largest) override {
+        const RequestId id = post(url, "", 0);
         requests.back().picture = true;
+        requests.back().largest = largest;
         return id;
     }
     bool isConnected() override { return connected; }

@@ -6,6 +6,7 @@
 #include "core/signed_request.h"
 #include "online/account_link.h"
 #include "online/house_adverts.h"
+#include "platform/sdl_codec.h"
 #include "support/online.h"
 
 namespace omb {
@@ -37,6 +38,26 @@ TEST(SignedRequest, AnotherOrderOrSaltIsRefused) {
     settle(player);
     EXPECT_THAT(server.received("played").at(0).fields, IsEmpty());
     EXPECT_EQ(player.popup(), "error3");
+}
+
+TEST(SignedRequest, WithoutASaltTheServiceIsNotSetAndHearsNothing) {
+    StandInServer server;
+    for (const bool given : {false, true}) {
+        Launch launch = onlineAt(server);
+        if (given) {
+            launch.settings["json_secureWord"] = "";
+        } else {
+            launch.settings.erase("json_secureWord");
+        }
+        Player player{launch};
+        settle(player);
+        JSON_sendData(player.game(), "save", {{"p", "1001"}});
+        settle(player);
+        EXPECT_EQ(accountId(player.game()), "");
+        EXPECT_EQ(player.globals().gameCenterController->failTimes, 1);
+    }
+    EXPECT_THAT(server.received("play"), IsEmpty());
+    EXPECT_THAT(server.received("save"), IsEmpty());
 }
 
 TEST(SignedRequest, OtherPlayersFinishesAndVotesEarnTheAuthorCoins) {
@@ -104,16 +125,33 @@ TEST(FailingServer, HoldsUpNoFrameWhileItIsSlow) {
     EXPECT_EQ(player.globals().shop_offerDiscount, 50);
 }
 
-TEST(FailingServer, AnAdvertWithABrokenPictureCanBeSkipped) {
-    for (const Fault fault : {Fault::none, Fault::brokenPicture}) {
+TEST(FailingServer, AnAdvertWithABrokenOrOversizedPictureCanBeSkipped) {
+    const struct {
+        Fault fault;
+        /// In place of the usual picture of 800 by 390 pixels.
+        std::optional<Size> size;
+        bool shown;
+    } cases[] = {
+        {Fault::none, std::nullopt, true},
+        {Fault::brokenPicture, std::nullopt, false},
+        {Fault::none, Size{801, 390}, false},
+        {Fault::none, Size{800, 391}, false},
+    };
+    for (const auto& [fault, size, shown] : cases) {
         StandInServer server;
         server->site.interstitialSwitch = "true";
         server->fault = fault;
+        if (size) {
+            Image picture;
+            picture.size = *size;
+            picture.pixels.assign(std::size_t{4} * size->width * size->height, 255);
+            server->fixedAnswers["int_img.php"] = SdlCodec{}.encodePng(picture);
+        }
         Player player{onlineAt(server)};
         settle(player);
         player.step(seconds(2));
         const auto& advert = *player.game().world.each<uti_bannerInterstitial>().begin();
-        EXPECT_EQ(advert.banner_spr != nullptr, fault == Fault::none);
+        EXPECT_EQ(advert.banner_spr != nullptr, shown);
         player.tap("btn_skip");
         EXPECT_EQ(player.room(), rm_mainMenu);
     }

@@ -30,6 +30,9 @@ TEST(Codec, ReadsPngExactlyAndJpegClosely) {
 
     const auto jpeg = codec.decode(jpegOf(*grey({5, 3})));
     ASSERT_TRUE(jpeg);
+    EXPECT_EQ(codec.measure(codec.encodePng(*picture)), (Size{5, 3}));
+    EXPECT_EQ(codec.measure(jpegOf(*grey({7, 2}))), (Size{7, 2}));
+    EXPECT_EQ(codec.measure("<html>Not found</html>"), std::nullopt);
     EXPECT_EQ(jpeg->size, (Size{5, 3}));
     EXPECT_NEAR(greenOf(pixel(*jpeg, 4, 2)), 128, 2);
 }

@@ -43,7 +43,7 @@ struct WebClient : testing::Test {
     std::atomic<bool> ended = false;
     httplib::Server server;
     Listener listener{withRoutes(server)};
-    CurlWeb web{completions, codec, {}, {.bytes = 100'000}};
+    CurlWeb web{completions, codec};
 
     ~WebClient() override { ended = true; }
 
@@ -57,9 +57,13 @@ struct WebClient : testing::Test {
         };
         routes.Get("/hello", greet).Post("/hello", greet).Get("/go", redirect).Post("/go", redirect);
         routes.Get("/circle", [](const Request&, Response& response) { response.set_redirect("/circle"); });
-        routes.Get("/picture", [this](const Request&, Response& response) {
-            response.set_content(codec.encodePng(*paint({3, 2}, [](int, int) { return colors::red; })),
+        routes.Get("/picture", [this](const Request& request, Response& response) {
+            const Size size{std::stoi(request.get_param_value("w")), std::stoi(request.get_param_value("h"))};
+            response.set_content(codec.encodePng(*paint(size, [](int, int) { return colors::red; })),
                                  "image/png");
+        });
+        routes.Get("/bytes", [](const Request& request, Response& response) {
+            response.set_content(std::string(std::stoul(request.get_param_value("n")), 'x'), "text/plain");
         });
         routes.Get("/hang", [this](const Request&, Response&) {
             while (!ended) std::this_thread::sleep_for(5ms);
@@ -72,6 +76,10 @@ struct WebClient : testing::Test {
         });
         return routes;
     }
+
+    /// Requests that expect no more than this.
+    static constexpr std::size_t enough = 100'000;
+    static constexpr Size place{16, 16};
 
     std::string at(std::string_view path) const {
         return fmt::format("http://127.0.0.1:{}{}", listener.port(), path);
@@ -90,15 +98,15 @@ struct WebClient : testing::Test {
 TEST_F(WebClient, GetsPostsAndLoadsPicturesOnThisMachineWithoutAProxy) {
     const ScopedVariable proxy{"http_proxy", "http://127.0.0.1:1"};
     const ScopedVariable exceptions{"no_proxy", "example.org"};
-    EXPECT_EQ(outcome(web.get(at("/hello"))).body, "hello ");
-    EXPECT_EQ(outcome(web.get(at("/go?to=/hello"))).body, "hello ");
-    EXPECT_EQ(outcome(web.post(at("/hello"), R"(u={"n":"é & +"})")).body, R"(hello u={"n":"é & +"})");
-    EXPECT_EQ(outcome(web.post(at("/hello"), {})).status, WebEvent::complete);
+    EXPECT_EQ(outcome(web.get(at("/hello"), enough)).body, "hello ");
+    EXPECT_EQ(outcome(web.get(at("/go?to=/hello"), enough)).body, "hello ");
+    EXPECT_EQ(outcome(web.post(at("/hello"), R"(u={"n":"é & +"})", enough)).body, R"(hello u={"n":"é & +"})");
+    EXPECT_EQ(outcome(web.post(at("/hello"), {}, enough)).status, WebEvent::complete);
 
-    const auto picture = outcome<PictureEvent>(web.loadPicture(at("/picture")));
+    const auto picture = outcome<PictureEvent>(web.loadPicture(at("/picture?w=3&h=2"), place));
     ASSERT_TRUE(picture.image);
     EXPECT_EQ(pixel(*picture.image, 2, 1), colors::red);
-    EXPECT_LT(outcome<PictureEvent>(web.loadPicture(at("/hello"))).status, 0);
+    EXPECT_LT(outcome<PictureEvent>(web.loadPicture(at("/hello"), place)).status, 0);
 }
 
 TEST_F(WebClient, WhatGoesWrongIsOneFailureWithNoBody) {
@@ -112,33 +120,53 @@ TEST_F(WebClient, WhatGoesWrongIsOneFailureWithNoBody) {
                                    at("/circle"),
                                    {"127.0.0.1/hello"},
                                    {"http://127.0.0.1:1/"}}) {
-        const WebEvent event = outcome(web.get(url));
+        const WebEvent event = outcome(web.get(url, enough));
         EXPECT_TRUE(event.failed()) << url;
         EXPECT_EQ(event.body, "") << url;
     }
 }
 
+TEST_F(WebClient, AnAnswerLargerThanItsRequestExpectsFails) {
+    const auto bytes = [&](std::size_t count, std::size_t most) {
+        return outcome(web.get(at(fmt::format("/bytes?n={}", count)), most));
+    };
+    EXPECT_EQ(bytes(5000, 5000).body.size(), 5000);
+    EXPECT_TRUE(bytes(5001, 5000).failed());
+    EXPECT_TRUE(outcome(web.post(at("/hello"), std::string(100, 'x'), 50)).failed());
+
+    const auto picture = [&](Size size) {
+        return outcome<PictureEvent>(
+            web.loadPicture(at(fmt::format("/picture?w={}&h={}", size.width, size.height)), place));
+    };
+    EXPECT_EQ(picture(place).image->size, place);
+    for (const Size larger : {Size{17, 16}, Size{16, 17}}) {
+        const auto refused = picture(larger);
+        EXPECT_LT(refused.status, 0);
+        EXPECT_FALSE(refused.image);
+    }
+}
+
 TEST_F(WebClient, APostIsNeitherRedirectedNorSentOutInTheClear) {
-    EXPECT_TRUE(outcome(web.post(at("/go?to=/hello"), "mine")).failed());
+    EXPECT_TRUE(outcome(web.post(at("/go?to=/hello"), "mine", enough)).failed());
     EXPECT_EQ(greetings, 0);
 
     for (const char* url : {"http://game.invalid/", "http://localhost.invalid/", "http://127.0.0.1.invalid/",
                             "http://127.0.0.1@game.invalid/"}) {
-        web.post(url, "mine");
+        web.post(url, "mine", enough);
         ASSERT_EQ(completions.count(), 1U) << url << " was tried";
         EXPECT_TRUE(std::get<WebEvent>(completions.take()).failed());
     }
 }
 
 TEST_F(WebClient, AServerThatHangsHoldsUpNothingAndFailsAtTheTimeLimit) {
-    web.get(at("/hang"));
-    const RequestId quick = web.get(at("/hello"));
+    web.get(at("/hang"), enough);
+    const RequestId quick = web.get(at("/hello"), enough);
     while (completions.count() == 0) web.poll();
     ASSERT_EQ(completions.count(), 1U);
     EXPECT_EQ(std::get<WebEvent>(completions.take()).id, quick);
 
     CurlWeb impatient{completions, codec, {}, {.time = 100ms}};
-    impatient.get(at("/hang"));
+    impatient.get(at("/hang"), enough);
     impatient.waitUntilIdle();
     EXPECT_TRUE(std::get<WebEvent>(completions.take()).failed());
 }
@@ -158,8 +186,8 @@ TEST_F(WebClient, ACertificateThatNobodyVouchesForIsRefused) {
     const Listener secureListener{withRoutes(secure)};
 
     const std::string url = fmt::format("https://127.0.0.1:{}/hello", secureListener.port());
-    EXPECT_TRUE(outcome(web.post(url, "mine")).failed());
-    EXPECT_TRUE(outcome(web.get(at("/go?to=" + url))).failed());
+    EXPECT_TRUE(outcome(web.post(url, "mine", enough)).failed());
+    EXPECT_TRUE(outcome(web.get(at("/go?to=" + url), enough)).failed());
     EXPECT_EQ(greetings, 0);
 
     // The server itself is sound: a client that trusts anyone is answered.

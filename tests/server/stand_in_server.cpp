@@ -13,7 +13,9 @@ namespace {
 constexpr const char* loopback = "127.0.0.1";
 constexpr int notFound = 404;
 constexpr int unavailable = 503;
-constexpr std::size_t floodDepth = 200'000;
+/// Far deeper than an answer may be nested, but short enough for the game's smallest bound on an answer's size,
+/// so that it is the depth that gets the answer refused.
+constexpr std::size_t floodDepth = 8'000;
 constexpr std::chrono::milliseconds pause{1};
 
 constexpr const char* errorPage = "<!DOCTYPE html>\n<html><body><h1>Back soon</h1></body></html>\n";

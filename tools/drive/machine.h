@@ -38,11 +38,15 @@ public:
 
         bool connected = true;
 
-        RequestId get(std::string_view url) override { return CurlWeb::get(reachable(url)); }
-        RequestId post(std::string_view url, std::string_view body) override {
-            return CurlWeb::post(reachable(url), body);
+        RequestId get(std::string_view url, std::size_t mostBytes) override {
+            return CurlWeb::get(reachable(url), mostBytes);
         }
-        RequestId loadPicture(std::string_view url) override { return CurlWeb::loadPicture(reachable(url)); }
+        RequestId post(std::string_view url, std::string_view body, std::size_t mostBytes) override {
+            return CurlWeb::post(reachable(url), body, mostBytes);
+        }
+        RequestId loadPicture(std::string_view url, Size largest) override {
+            return CurlWeb::loadPicture(reachable(url), largest);
+        }
         bool isConnected() override { return connected; }
         std::string_view reachable(std::string_view url) const { return connected ? url : ""; }
     };

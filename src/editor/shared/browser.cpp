@@ -75,6 +75,10 @@ void showList(Game& game, Browser& con) {
         debugLog(game, "SHARED: the answer is no list of levels");
         return;
     }
+    if (!isWithinBounds(*answer)) {
+        openError(game, "error5");
+        return;
+    }
     game.world.destroy(con.dragMenuObj);
     SHARED_levelList_GetLevelNames(*answer, con.lvls_nameList);
     SHARED_levelList_GetLevelURLS(*answer, con.lvls_urlList);
@@ -211,8 +215,8 @@ void con_levelSelectionShare::onWeb(Game& game, const WebEvent& event) {
 }
 
 void SHARED_getLevelList(Game& game, std::string_view orderName) {
-    browserOf(game).http_data = game.platform.web.get(game.globals.sharedLevelServerUrl +
-                                                      "?list=" + std::string{orderWord(orderName)});
+    browserOf(game).http_data = game.platform.web.get(
+        game.globals.sharedLevelServerUrl + "?list=" + std::string{orderWord(orderName)}, mostListBytes);
 }
 
 void SHARED_dragMenu_btnPressCallback(Game& game, std::size_t row) {

@@ -14,6 +14,10 @@ namespace omb {
 namespace {
 
 constexpr std::size_t mostPieces = 20'000;
+/// The editors write "#", a piece's name and two positions of at most five digits, in some 35 bytes.
+constexpr std::size_t longestMapLine = 64;
+/// The size line, and a line for each piece.
+constexpr std::size_t mostMapBytes = (mostPieces + 1) * longestMapLine;
 constexpr int framesBeforePlay = 10;
 
 std::string percentEncoded(std::string_view text) {
@@ -35,8 +39,8 @@ void report(Game& game, std::string_view servlet) {
 
 RequestId requestSharedLevel(Game& game) {
     const Globals& g = game.globals;
-    return game.platform.web.get(g.sharedLevelServerUrl +
-                                 "?map=" + percentEncoded(g.sharedLevel_levelHarlID));
+    return game.platform.web.get(g.sharedLevelServerUrl + "?map=" + percentEncoded(g.sharedLevel_levelHarlID),
+                                 mostMapBytes);
 }
 
 bool isPlayableMap(std::string_view text) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/json.h"
+#include "core/signed_request.h"
+#include "engine/text.h"
 
 namespace omb {
 namespace {
@@ -29,6 +31,15 @@ std::string_view orderWord(std::string_view orderName) {
 
 bool isLevelList(const nlohmann::json& answer) {
     return entriesOf(answer).is_array();
+}
+
+bool isWithinBounds(const nlohmann::json& list) {
+    const nlohmann::json& entries = entriesOf(list);
+    return entries.size() <= mostListedLevels &&
+           std::ranges::all_of(entries, [](const nlohmann::json& entry) {
+               return textLength(textMember(entry, "n").value_or("")) <= longestLevelName &&
+                      textMember(entry, "url").value_or("").size() <= longestId;
+           });
 }
 
 void SHARED_levelList_GetLevelNames(const nlohmann::json& answer, std::vector<std::string>& list) {

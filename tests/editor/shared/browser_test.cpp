@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include "assets/pictures.h"
 #include "core/shared_records.h"
 #include "editor/shared/download.h"
@@ -131,6 +133,34 @@ TEST_F(Browser, ShowsNoListForABadAnswerAndRecoversOnTheNextSort) {
     EXPECT_THAT(con().lvls_nameList, IsEmpty());
 }
 
+TEST_F(Browser, RefusesAListLargerThanARealServerSendsAsAFailure) {
+    const auto list = [](int rows, std::string_view name, std::size_t idLength, std::size_t notes = 0) {
+        auto entries = nlohmann::json::array();
+        for (int row = 0; row < rows; ++row) {
+            entries.push_back(
+                {{"n", name}, {"url", std::string(idLength, 'L')}, {"x", std::string(notes, ' ')}});
+        }
+        return entries.dump();
+    };
+    std::string longestName;
+    for (int character = 0; character < 64; ++character) longestName += "é";
+    const struct {
+        std::string answer;
+        std::size_t rows;
+    } cases[] = {
+        {list(500, longestName, 64), 500}, {list(501, "Zoo", 2), 0},       {list(1, longestName + "é", 2), 0},
+        {list(1, "Zoo", 65), 0},           {list(100, "Zoo", 2, 6000), 0},
+    };
+    for (const auto& [answer, rows] : cases) {
+        answerWith(answer);
+        sort("btn_random");
+        EXPECT_EQ(con().dragMenuObj ? con().lvls_nameList.size() : 0, rows);
+        EXPECT_EQ(con().message->visible, rows == 0);
+        EXPECT_EQ(player.popup(), rows == 0 ? "error5" : "");
+        if (rows == 0) player.confirm();
+    }
+}
+
 TEST_F(Browser, ADownloadStartsTenFramesLaterAndIsReportedOnlyOnce) {
     Globals& g = player.globals();
     const std::string zoo = con().lvls_urlList[1];
@@ -191,6 +221,10 @@ TEST_F(Browser, AFailedDownloadLeavesNoTraceAndTheListCanBeChosenFromAgain) {
         expectFailure("error5");
     }
     server->fault = Fault::none;
+    const std::string map = server->service.levels.back().map;
+    server->service.levels.back().map = smallMap + std::string(1300 << 10, ' ');
+    expectFailure("error5");
+    server->service.levels.back().map = map;
     player.files.readOnly = true;
     expectFailure("error1");
     player.waitForWeb();
