@@ -85,10 +85,10 @@ void setAside(Game& game, const std::string& file) {
              fmt::format("SAVE: {} is damaged, and {} kept as {}", file, kept ? "is" : "could not be", name));
 }
 
-std::optional<SaveMap> loadSaveMap(Game& game, const std::string& file) {
+std::optional<SaveMap> loadSaveMap(Game& game, const std::string& file, std::size_t most) {
     if (const std::string* staged = game.stagedSaves.find(file)) return decodeSaveMap(*staged);
     if (!game.platform.files.exists(file)) return std::nullopt;
-    std::optional<SaveMap> map = decodeSaveMap(game.platform.files.read(file).value_or(""));
+    std::optional<SaveMap> map = decodeSaveMap(game.platform.files.read(file, most).value_or(""));
     if (!map) setAside(game, file);
     return map;
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/completion.h"
+#include "engine/file_bounds.h"
 #include "engine/geometry.h"
 #include "engine/interface.h"
 #include "engine/services.h"
@@ -24,8 +25,9 @@ struct FileChange {
 /// file: it is not found and cannot be written.
 class Files : public Interface {
 public:
-    /// Looks in the working directory, then among the installed files.
-    virtual std::optional<std::string> read(std::string_view name) = 0;
+    /// Looks in the working directory, then among the installed files. A file of more than `most` bytes
+    /// reads as none: `FileBound` gives the bound of each kind.
+    virtual std::optional<std::string> read(std::string_view name, std::size_t most) = 0;
     virtual bool exists(std::string_view name) = 0;
     virtual bool isInstalled(std::string_view name) = 0;
     /// Whether the working directory holds it, whatever the installed files hold.

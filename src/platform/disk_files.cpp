@@ -1,11 +1,12 @@
 #include "platform/disk_files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
+#include <utility>
 
 #include "platform/sdl.h"
 
@@ -48,14 +49,33 @@ bool replaceFile(const fs::path& from, const fs::path& to) {
     return true;
 }
 
+std::optional<std::string> readAtMost(int descriptor, std::size_t most) {
+    constexpr std::size_t chunk = 64 << 10;
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
+        std::cmp_greater(status.st_size, most))
+        return std::nullopt;
+    // The size is only where to begin: a file may grow while it is read, and some claim none.
+    std::string content;
+    content.reserve(static_cast<std::size_t>(status.st_size));
+    std::string buffer(chunk, '\0');
+    while (content.size() <= most) {
+        const ssize_t got = ::read(descriptor, buffer.data(), buffer.size());
+        if (got == 0) return content;
+        if (got < 0 && errno != EINTR) return std::nullopt;
+        if (got > 0) content.append(buffer.data(), static_cast<std::size_t>(got));
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 DiskFiles::DiskFiles(fs::path working, fs::path installed)
     : working_(std::move(working)), installed_(std::move(installed)) {}
 
-std::optional<std::string> DiskFiles::read(std::string_view name) {
+std::optional<std::string> DiskFiles::read(std::string_view name, std::size_t most) {
     if (!isContainedName(name)) return std::nullopt;
-    return readFile((isFile(working_ / name) ? working_ : installed_) / name);
+    return readFile((isFile(working_ / name) ? working_ : installed_) / name, most);
 }
 
 bool DiskFiles::exists(std::string_view name) {
@@ -93,13 +113,12 @@ void DiskFiles::remove(std::string_view name) {
     if (isContainedName(name)) ::unlink((working_ / name).c_str());
 }
 
-std::optional<std::string> readFile(const fs::path& path) {
-    std::error_code error;
-    const std::uintmax_t size = fs::file_size(path, error);
-    if (error) return std::nullopt;
-    std::string content(size, '\0');
-    std::ifstream file{path, std::ios::binary};
-    if (!file.read(content.data(), std::ssize(content))) return std::nullopt;
+std::optional<std::string> readFile(const fs::path& path, std::size_t most) {
+    // A pipe does not hold the game up: it is no regular file, and is not read.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0) return std::nullopt;
+    std::optional<std::string> content = readAtMost(descriptor, most);
+    ::close(descriptor);
     return content;
 }
 

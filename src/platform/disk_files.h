@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <limits>
 
 #include "engine/platform.h"
 
@@ -11,7 +12,7 @@ class DiskFiles : public Files {
 public:
     DiskFiles(std::filesystem::path working, std::filesystem::path installed);
 
-    std::optional<std::string> read(std::string_view name) override;
+    std::optional<std::string> read(std::string_view name, std::size_t most) override;
     bool exists(std::string_view name) override;
     bool isInstalled(std::string_view name) override;
     bool isWritten(std::string_view name) override;
@@ -32,8 +33,10 @@ private:
     std::filesystem::path installed_;
 };
 
-/// The whole of a regular file, or nothing when there is none or it cannot be read to its end.
-std::optional<std::string> readFile(const std::filesystem::path& path);
+/// The whole of a regular file, or nothing when there is none, it cannot be read to its end or it holds more
+/// than `most` bytes. Only the program's own files are read without a bound.
+std::optional<std::string> readFile(const std::filesystem::path& path,
+                                    std::size_t most = std::numeric_limits<std::size_t>::max());
 
 /// The folder "assets" beside the running program, as in a build; otherwise its prefix's "share/ombrevale".
 std::filesystem::path installedDirectory();

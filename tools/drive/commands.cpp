@@ -149,7 +149,7 @@ json level(Commands& tool, Words& words) {
         tool.harness.enterLevel(words.number<int>());
     } else if (std::ifstream file{name, std::ios::binary}) {
         tool.harness.enterTestPlay(std::string{std::istreambuf_iterator<char>{file}, {}});
-    } else if (const auto map = tool.harness.game().platform.files.read(name)) {
+    } else if (const auto map = tool.harness.game().platform.files.read(name, FileBound::map)) {
         tool.harness.enterTestPlay(*map);
     } else {
         throw std::runtime_error("cannot read " + name);
