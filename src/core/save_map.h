@@ -24,7 +24,8 @@ std::optional<SaveMap> decodeSaveMap(std::string_view bytes);
 /// checks and unscrambles.
 std::string sealSaveEntries(std::string_view entries);
 
-/// Keeps a damaged file under another name, out of the way of the next write.
+/// Keeps a damaged file under another name, out of the way of the next write: the first of "FILE.damaged",
+/// "FILE.damaged2" and so on that nothing holds yet.
 void setAside(Game& game, const std::string& file);
 /// Nothing when the file is missing. A damaged one, or one of more than `most` bytes, is kept under another
 /// name, and so is missing from then on.

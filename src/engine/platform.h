@@ -35,6 +35,9 @@ public:
 
     /// These change only the working directory. A write makes missing folders, and replaces the file whole
     /// or not at all.
+    /// None goes through a link: a name with one on its way cannot be changed, and one that is a link is
+    /// changed as the link, never followed. A rename replaces nothing, and fails when anything at all holds
+    /// the new name.
     [[nodiscard]] virtual bool write(std::string_view name, std::string_view content) = 0;
     [[nodiscard]] virtual bool rename(std::string_view from, std::string_view to) = 0;
     virtual void remove(std::string_view name) = 0;

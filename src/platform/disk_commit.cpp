@@ -78,7 +78,7 @@ bool DiskFiles::finishChange() {
     if (const auto names = lines ? namesIn(*lines) : std::nullopt) {
         for (std::size_t place = 0; place < names->size(); ++place) {
             const std::string waiting = waitingName(place);
-            if (isFileIn(working_, waiting) && !rename(waiting, (*names)[place])) placed = false;
+            if (isFileIn(working_, waiting) && !replace(waiting, (*names)[place])) placed = false;
         }
     }
     remove(record);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <utility>
 
@@ -22,6 +23,21 @@ bool isFile(const fs::path& path) {
     return fs::is_regular_file(path, ignored);
 }
 
+/// Whether a change to the name stays in the working directory: no folder on its way is a link. The name
+/// itself may be one, since a change replaces, moves or removes a link and never follows it.
+bool isSafeToChange(const fs::path& working, std::string_view name) {
+    if (!isContainedName(name)) return false;
+    fs::path folder = working;
+    for (const fs::path& part : fs::path{name}.parent_path()) {
+        folder /= part;
+        std::error_code error;
+        const fs::file_type type = fs::symlink_status(folder, error).type();
+        if (type == fs::file_type::not_found) return true;
+        if (error || type == fs::file_type::symlink) return false;
+    }
+    return true;
+}
+
 bool makeFolderFor(const fs::path& path) {
     std::error_code error;
     fs::create_directories(path.parent_path(), error);
@@ -37,16 +53,31 @@ bool writeAndSync(int descriptor, std::string_view content) {
     return ::fsync(descriptor) == 0;
 }
 
+/// A new name outlasts a power cut only once its folder is synced too.
+void syncFolderOf(const fs::path& path) {
+    if (const int folder = ::open(path.parent_path().c_str(), O_RDONLY | O_CLOEXEC); folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+}
+
 bool replaceFile(const fs::path& from, const fs::path& to) {
     std::error_code error;
     fs::rename(from, to, error);
     if (error) return false;
-    // The new name outlasts a power cut only once its folder is synced too.
-    if (const int folder = ::open(to.parent_path().c_str(), O_RDONLY | O_CLOEXEC); folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
-    }
+    syncFolderOf(to);
     return true;
+}
+
+bool moveToFreeName(const fs::path& from, const fs::path& to) {
+    bool moved = ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
+    // Some file systems rename only over what is there; a second link, though, takes only a free name.
+    if (!moved && (errno == EINVAL || errno == ENOSYS) && ::link(from.c_str(), to.c_str()) == 0) {
+        ::unlink(from.c_str());
+        moved = true;
+    }
+    if (moved) syncFolderOf(to);
+    return moved;
 }
 
 std::optional<std::string> readAtMost(int descriptor, std::size_t most) {
@@ -92,7 +123,7 @@ bool DiskFiles::isWritten(std::string_view name) {
 
 bool DiskFiles::write(std::string_view name, std::string_view content) {
     const fs::path target = working_ / name;
-    if (!isContainedName(name) || !makeFolderFor(target)) return false;
+    if (!isSafeToChange(working_, name) || !makeFolderFor(target)) return false;
 
     std::string temporary = target.parent_path() / ".writing-XXXXXX";
     const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
@@ -105,12 +136,20 @@ bool DiskFiles::write(std::string_view name, std::string_view content) {
 }
 
 bool DiskFiles::rename(std::string_view from, std::string_view to) {
-    return isContainedName(from) && isContainedName(to) && isFile(working_ / from) &&
-           makeFolderFor(working_ / to) && replaceFile(working_ / from, working_ / to);
+    return prepareMove(from, to) && moveToFreeName(working_ / from, working_ / to);
+}
+
+bool DiskFiles::replace(std::string_view from, std::string_view to) {
+    return prepareMove(from, to) && replaceFile(working_ / from, working_ / to);
+}
+
+bool DiskFiles::prepareMove(std::string_view from, std::string_view to) {
+    return isSafeToChange(working_, from) && isSafeToChange(working_, to) && isFile(working_ / from) &&
+           makeFolderFor(working_ / to);
 }
 
 void DiskFiles::remove(std::string_view name) {
-    if (isContainedName(name)) ::unlink((working_ / name).c_str());
+    if (isSafeToChange(working_, name)) ::unlink((working_ / name).c_str());
 }
 
 std::optional<std::string> readFile(const fs::path& path, std::size_t most) {

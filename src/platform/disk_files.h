@@ -28,6 +28,10 @@ public:
 private:
     /// Puts in place what the record names, and removes it. False when something could not be renamed.
     bool finishChange();
+    /// Puts a file in another's place, as a write does.
+    bool replace(std::string_view from, std::string_view to);
+    /// Whether a file may be moved to the other name, whose folder is then made.
+    bool prepareMove(std::string_view from, std::string_view to);
 
     std::filesystem::path working_;
     std::filesystem::path installed_;

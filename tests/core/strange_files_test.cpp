@@ -1,5 +1,5 @@
-// A real working directory that holds what the game never wrote there: files of an absurd size. None of it
-// stops the game or is lost.
+// A real working directory that holds what the game never wrote there: files of an absurd size, folders and
+// links. None of it stops the game, is written over or leads a write out of the folder.
 #include "core/save_files.h"
 #include "core/shared_records.h"
 #include "editor/builder.h"
@@ -12,6 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 /// Takes no room on disk, and would take all the memory there is.
@@ -78,6 +79,56 @@ TEST_F(StrangeFiles, AMapFarLargerThanTheEditorsMakeIsRefusedAsABrokenOneIs) {
     pc.type("attic.map");
     EXPECT_THAT(pc.takeLog("message"), ElementsAre("ERROR: [attic.map] is not a level."));
     EXPECT_EQ(pc.room(), rm_editor);
+}
+
+TEST_F(StrangeFiles, ADamagedSaveIsKeptUnderANameThatNothingHoldsYet) {
+    const std::string outside = root.put("outside", "private");
+    const struct {
+        const char* holder;
+        std::function<void(const fs::path&)> make;
+    } holders[] = {
+        {"a folder", [](const fs::path& at) { fs::create_directories(at / "x.map"); }},
+        {"a link to a file elsewhere", [&](const fs::path& at) { fs::create_symlink(outside, at); }},
+        {"a link that leads nowhere",
+         [&](const fs::path& at) { fs::create_symlink(root.path() / "none", at); }},
+    };
+    for (const auto& [holder, make] : holders) {
+        SCOPED_TRACE(holder);
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        Player player{onDisk(Save{.coins = 40})};
+        make(folder / "iniFile.json.damaged");
+        const fs::file_status before = fs::symlink_status(folder / "iniFile.json.damaged");
+        fs::resize_file(folder / "iniFile.json", fs::file_size(folder / "iniFile.json") - 1);
+        const std::string damaged = readFile(folder / "iniFile.json").value();
+
+        player.restart();
+        EXPECT_TRUE(readFile(folder / "iniFile.json.damaged2") == damaged);
+        EXPECT_EQ(fs::symlink_status(folder / "iniFile.json.damaged").type(), before.type());
+        EXPECT_EQ(readFile(outside), "private");
+    }
+}
+
+TEST_F(StrangeFiles, ALevelIsSavedUnderATypedNameOnlyAsAFileOfTheFolderItself) {
+    const std::string outside = root.put("elsewhere/evil.map", "private");
+    fs::create_symlink(root.path() / "elsewhere", folder / "lv");
+    root.put("working/temp.map", playableMap);
+    Builder builder{rm_editor, {}, onDisk()};
+    builder.takeLog("message");
+    for (const char* name : {"lv/evil.map", "lv/new.map", "iniFile.json.damaged/x.map", "levels/new.map"}) {
+        builder.tap("btn_save");
+        builder.type(name);
+        EXPECT_THAT(builder.takeLog("message"), ElementsAre(HasSubstr(name)));
+        EXPECT_EQ(builder.popup(), "");
+    }
+    EXPECT_EQ(readFile(outside), "private");
+    EXPECT_FALSE(fs::exists(root.path() / "elsewhere/new.map"));
+    EXPECT_FALSE(fs::exists(folder / "iniFile.json.damaged"));
+    EXPECT_FALSE(fs::exists(folder / "levels"));
+
+    builder.tap("btn_save");
+    builder.type("attic.map");
+    EXPECT_EQ(builder.popup(), "edit10");
 }
 
 }  // namespace

@@ -65,6 +65,33 @@ TEST_F(FilesOnDisk, NoNameLeadsOutOfTheWorkingDirectory) {
     }
 }
 
+TEST_F(FilesOnDisk, NoChangeGoesThroughALinkAndARenameReplacesNothing) {
+    namespace fs = std::filesystem;
+    const fs::path working = root.path() / "working";
+    const fs::path elsewhere = root.path() / "elsewhere";
+    const std::string outside = root.put("elsewhere/file", "private");
+    ASSERT_TRUE(files.write("own", "own"));
+    fs::create_symlink(elsewhere, working / "folder");
+    fs::create_symlink(outside, working / "file");
+    fs::create_symlink(elsewhere / "none", working / "nowhere");
+    fs::create_directory(working / "taken");
+
+    for (const char* name : {"folder/file", "folder/new"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(files.write(name, "spoilt") || files.rename("own", name) || files.rename(name, "loot"));
+        files.remove(name);
+    }
+    for (const char* taken : {"file", "nowhere", "taken"}) EXPECT_FALSE(files.rename("own", taken)) << taken;
+    EXPECT_EQ(readFile(working / "own"), "own");
+    EXPECT_TRUE(fs::is_symlink(working / "file") && fs::is_symlink(working / "nowhere"));
+
+    // A link of that name is replaced, not written through.
+    ASSERT_TRUE(files.write("file", "mine") && files.write("nowhere", "mine"));
+    EXPECT_FALSE(fs::is_symlink(working / "file") || fs::is_symlink(working / "nowhere"));
+    EXPECT_EQ(readFile(outside), "private");
+    EXPECT_FALSE(fs::exists(elsewhere / "new") || fs::exists(elsewhere / "none"));
+}
+
 TEST_F(FilesOnDisk, AReadTakesNoMoreThanItsBoundWhateverTheFileClaims) {
     const std::filesystem::path file = root.put("working/huge", "");
     std::filesystem::resize_file(file, std::uintmax_t{30} << 30);

@@ -37,7 +37,7 @@ public:
         return true;
     }
     bool rename(std::string_view from, std::string_view to) override {
-        if (!written.contains(from) || !write(to, *read(from))) return false;
+        if (!written.contains(from) || written.contains(to) || !write(to, *read(from))) return false;
         remove(from);
         return true;
     }
