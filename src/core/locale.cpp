@@ -12,8 +12,8 @@ namespace omb {
 void LOCALE_stringList_initialize(Game& game) {
     Globals& g = game.globals;
     g.locale_textList.clear();
-    const auto file =
-        game.platform.files.read(fmt::format("{}locale_{}.hrl", UTIL_getWorkingDir(), g.locale_language));
+    const auto file = game.platform.files.read(
+        fmt::format("{}locale_{}.hrl", UTIL_getWorkingDir(), g.locale_language), FileBound::text);
     if (!file) {
         UTIL_debugMessage(game, {"ALERT: There is no localisation for this game..."});
         return;

@@ -46,8 +46,8 @@ Room* UTIL_getRoomByName(Game& game, std::string_view name) {
 }
 
 const Sprite* UTIL_loadSpriteFromDisk(Game& game, std::string_view name, std::string_view folder) {
-    const auto bytes =
-        game.platform.files.read(fmt::format("{}{}{}.png", UTIL_getWorkingDir(), folder, name));
+    const auto bytes = game.platform.files.read(fmt::format("{}{}{}.png", UTIL_getWorkingDir(), folder, name),
+                                                FileBound::picture);
     if (auto image = bytes ? game.platform.codec.decode(*bytes) : nullptr)
         return game.addPicture(std::move(image));
     game.platform.host.log(fmt::format("ERROR: image [{}] not found.", name));

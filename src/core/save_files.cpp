@@ -11,23 +11,28 @@ namespace {
 
 constexpr const char* stampKey = "d";
 
+using Create = void (*)(Game&);
+
 void create(Game& game, const SaveLayout& layout, std::string_view operation) {
     debugLog(game, operation);
     storeSaveMap(game, game.globals.*layout.fileName, layout.store(game.globals));
 }
 
-void write(Game& game, const SaveLayout& layout, std::string_view operation) {
-    if (!saveExists(game, game.globals.*layout.fileName)) game.globals.pendingSaveError = "error1";
-    create(game, layout, operation);
+/// A missing file is created by its own operation, which logs its own line.
+void write(Game& game, const SaveLayout& layout, std::string_view operation, Create createFile) {
+    if (saveExists(game, game.globals.*layout.fileName)) return create(game, layout, operation);
+    debugLog(game, operation);
+    game.globals.pendingSaveError = "error1";
+    createFile(game);
 }
 
-void read(Game& game, const SaveLayout& layout, std::string_view operation) {
+void read(Game& game, const SaveLayout& layout, std::string_view operation, Create createFile) {
+    debugLog(game, operation);
     if (const auto map = loadSaveMap(game, game.globals.*layout.fileName)) {
-        debugLog(game, operation);
         layout.restore(*map, game.globals);
     } else {
         game.globals.pendingSaveError = "error2";
-        create(game, layout, operation);
+        createFile(game);
     }
 }
 
@@ -51,11 +56,11 @@ void JSON_ini_create(Game& game) {
 }
 
 void JSON_ini_write(Game& game) {
-    write(game, mainSave, "JSON_ini_write");
+    write(game, mainSave, "JSON_ini_write", JSON_ini_create);
 }
 
 void JSON_ini_read(Game& game) {
-    read(game, mainSave, "JSON_ini_read");
+    read(game, mainSave, "JSON_ini_read", JSON_ini_create);
 }
 
 void JSON_vAd_create(Game& game) {
@@ -63,11 +68,11 @@ void JSON_vAd_create(Game& game) {
 }
 
 void JSON_vAd_write(Game& game) {
-    write(game, advertSave, "JSON_vAd_write");
+    write(game, advertSave, "JSON_vAd_write", JSON_vAd_create);
 }
 
 void JSON_vAd_read(Game& game) {
-    read(game, advertSave, "JSON_vAd_read");
+    read(game, advertSave, "JSON_vAd_read", JSON_vAd_create);
 }
 
 void JSON_ini_fechaUpdateEnLocal(Game& game) {

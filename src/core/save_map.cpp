@@ -16,6 +16,8 @@ constexpr std::string_view header = "OMBV\x01";
 constexpr std::size_t checksumLength = 32;
 constexpr char numberMark = 'n';
 constexpr char textMark = 't';
+/// Beyond it a damaged file is not kept, and the next write replaces it.
+constexpr int mostDamagedCopies = 1000;
 
 /// Its own inverse.
 std::string scramble(std::string bytes) {
@@ -77,18 +79,21 @@ std::optional<SaveMap> decodeSaveMap(std::string_view bytes) {
 }
 
 void setAside(Game& game, const std::string& file) {
-    Files& files = game.platform.files;
-    std::string name = file + ".damaged";
-    for (int copy = 2; files.exists(name); ++copy) name = fmt::format("{}.damaged{}", file, copy);
-    const bool kept = files.rename(file, name);
-    debugLog(game,
-             fmt::format("SAVE: {} is damaged, and {} kept as {}", file, kept ? "is" : "could not be", name));
+    // A rename takes only a free name, so a folder or a link that holds one is passed over as a file is.
+    const auto copyName = [&](int copy) {
+        return copy == 1 ? file + ".damaged" : fmt::format("{}.damaged{}", file, copy);
+    };
+    int copy = 1;
+    while (copy <= mostDamagedCopies && !game.platform.files.rename(file, copyName(copy))) ++copy;
+    const bool kept = copy <= mostDamagedCopies;
+    debugLog(game, fmt::format("SAVE: {} is damaged, and {} kept as {}", file, kept ? "is" : "could not be",
+                               copyName(kept ? copy : 1)));
 }
 
-std::optional<SaveMap> loadSaveMap(Game& game, const std::string& file) {
+std::optional<SaveMap> loadSaveMap(Game& game, const std::string& file, std::size_t most) {
     if (const std::string* staged = game.stagedSaves.find(file)) return decodeSaveMap(*staged);
     if (!game.platform.files.exists(file)) return std::nullopt;
-    std::optional<SaveMap> map = decodeSaveMap(game.platform.files.read(file).value_or(""));
+    std::optional<SaveMap> map = decodeSaveMap(game.platform.files.read(file, most).value_or(""));
     if (!map) setAside(game, file);
     return map;
 }

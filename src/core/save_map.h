@@ -7,6 +7,8 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/file_bounds.h"
+
 namespace omb {
 
 struct Game;
@@ -22,11 +24,12 @@ std::optional<SaveMap> decodeSaveMap(std::string_view bytes);
 /// checks and unscrambles.
 std::string sealSaveEntries(std::string_view entries);
 
-/// Keeps a damaged file under another name, out of the way of the next write.
+/// Keeps a damaged file under another name, out of the way of the next write: the first of "FILE.damaged",
+/// "FILE.damaged2" and so on that nothing holds yet.
 void setAside(Game& game, const std::string& file);
-/// Nothing when the file is missing. A damaged one is kept under another name, and so is missing from then
-/// on.
-std::optional<SaveMap> loadSaveMap(Game& game, const std::string& file);
+/// Nothing when the file is missing. A damaged one, or one of more than `most` bytes, is kept under another
+/// name, and so is missing from then on.
+std::optional<SaveMap> loadSaveMap(Game& game, const std::string& file, std::size_t most = FileBound::save);
 /// On failure the old file stays whole, and the player will be told. Within a `SaveChange` the file is
 /// written with the rest of the change, and until then a load gives what was stored.
 void storeSaveMap(Game& game, const std::string& file, const SaveMap& map);

@@ -15,7 +15,7 @@ SaveMap newRecords() {
 
 std::optional<std::string> findRecord(Game& game, const std::string& levelId, std::string_view query) {
     debugLog(game, query);
-    const auto records = loadSaveMap(game, game.globals.json_maps);
+    const auto records = loadSaveMap(game, game.globals.json_maps, FileBound::records);
     if (!records) JSON_maps_createFile(game);
     if (!records || !records->contains(levelId)) return std::nullopt;
     return asText(records->at(levelId));
@@ -30,7 +30,7 @@ void JSON_maps_createFile(Game& game) {
 
 void JSON_maps_add(Game& game, const std::string& levelId, const std::string& best,
                    const std::string& voted) {
-    SaveMap records = loadSaveMap(game, game.globals.json_maps).value_or(newRecords());
+    SaveMap records = loadSaveMap(game, game.globals.json_maps, FileBound::records).value_or(newRecords());
     const bool isNew = records.insert_or_assign(levelId, best + separator + voted).second;
     debugLog(game, isNew ? "JSON_maps_add: new record" : "JSON_maps_add: record replaced");
     storeSaveMap(game, game.globals.json_maps, records);

@@ -38,10 +38,10 @@ bool isEditorsOwn(const Globals& g, std::string_view name) {
 
 bool isSafeLevelFile(Game& game, std::string_view file) {
     Files& files = game.platform.files;
-    // A folder of that name would be in a file's way just as well.
-    const std::string_view first = file.substr(0, file.find('/'));
-    if (!isContainedName(file) || isReserved(game, first) || files.isInstalled(file)) return false;
-    if (first != file && isEditorsOwn(game.globals, first)) return false;
+    // A folder made for a level could stand in the way of a file that the game keeps, and one that is there
+    // could be a link to anywhere.
+    if (!isContainedName(file) || file.find('/') != std::string_view::npos) return false;
+    if (isReserved(game, file) || files.isInstalled(file)) return false;
     // The settings may go by any name.
     return file.ends_with(mapExtension) || !files.exists(file) || isMapFile(game, file);
 }

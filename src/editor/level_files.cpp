@@ -66,7 +66,7 @@ bool EDITOR_mapSaveSilentFromHTTP(Game& game, std::string_view file, std::string
 }
 
 bool isMapFile(Game& game, std::string_view file) {
-    return parseMapSize(game.platform.files.read(file).value_or("")).has_value();
+    return parseMapSize(game.platform.files.read(file, FileBound::map).value_or("")).has_value();
 }
 
 void EDITOR_mapLoad(Game& game, std::string_view file) {

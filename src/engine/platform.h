@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/completion.h"
+#include "engine/file_bounds.h"
 #include "engine/geometry.h"
 #include "engine/interface.h"
 #include "engine/services.h"
@@ -24,8 +25,9 @@ struct FileChange {
 /// file: it is not found and cannot be written.
 class Files : public Interface {
 public:
-    /// Looks in the working directory, then among the installed files.
-    virtual std::optional<std::string> read(std::string_view name) = 0;
+    /// Looks in the working directory, then among the installed files. A file of more than `most` bytes
+    /// reads as none: `FileBound` gives the bound of each kind.
+    virtual std::optional<std::string> read(std::string_view name, std::size_t most) = 0;
     virtual bool exists(std::string_view name) = 0;
     virtual bool isInstalled(std::string_view name) = 0;
     /// Whether the working directory holds it, whatever the installed files hold.
@@ -33,6 +35,9 @@ public:
 
     /// These change only the working directory. A write makes missing folders, and replaces the file whole
     /// or not at all.
+    /// None goes through a link: a name with one on its way cannot be changed, and one that is a link is
+    /// changed as the link, never followed. A rename replaces nothing, and fails when anything at all holds
+    /// the new name.
     [[nodiscard]] virtual bool write(std::string_view name, std::string_view content) = 0;
     [[nodiscard]] virtual bool rename(std::string_view from, std::string_view to) = 0;
     virtual void remove(std::string_view name) = 0;

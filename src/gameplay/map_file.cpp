@@ -105,7 +105,7 @@ std::string mapText(Size size, std::span<const MapPiece> pieces) {
 }
 
 std::vector<MapPiece> readMapPieces(Game& game, std::string_view file) {
-    MapContents contents = parseMapPieces(game.platform.files.read(file).value_or(""));
+    MapContents contents = parseMapPieces(game.platform.files.read(file, FileBound::map).value_or(""));
     if (contents.strangers > 0) {
         game.platform.host.showMessage(fmt::format(
             "ERROR: [{}] is no piece of a level.#File: {}#Lines skipped: {}",
@@ -115,7 +115,7 @@ std::vector<MapPiece> readMapPieces(Game& game, std::string_view file) {
 }
 
 std::optional<Size> MAP_getSize(Game& game, std::string_view file) {
-    const auto size = parseMapSize(game.platform.files.read(file).value_or(""));
+    const auto size = parseMapSize(game.platform.files.read(file, FileBound::map).value_or(""));
     if (!size) game.platform.host.showMessage(fmt::format("ERROR: the map cannot be read.#File: {}", file));
     return size;
 }

@@ -48,7 +48,7 @@ void FileLoader::onStep(Game& game) {
 }
 
 void FileLoader::readList(Game& game) {
-    const auto list = game.platform.files.read(fileList_file);
+    const auto list = game.platform.files.read(fileList_file, FileBound::text);
     if (!list) {
         label_text = "ERROR: File do not exists [ " + fileList_file + " ]";
         return;
@@ -143,7 +143,8 @@ void uti_textFileLoader::onWeb(Game& game, const WebEvent& event) {
 void NETDATA_imgFile_parse(Game& game, std::string_view file) {
     std::vector<std::string>& names = game.globals.netLoad_imgNames;
     names.clear();
-    for (const std::string& line : markedLines(game.platform.files.read(file).value_or(""))) {
+    for (const std::string& line :
+         markedLines(game.platform.files.read(file, FileBound::text).value_or(""))) {
         if (const auto comma = line.find(','); comma != std::string::npos)
             names.push_back(line.substr(0, comma));
     }

@@ -71,13 +71,14 @@ bool DiskFiles::writeTogether(std::span<const FileChange> changes) {
 }
 
 bool DiskFiles::finishChange() {
-    const auto lines = readFile(working_ / record);
-    if (!lines) return true;
+    if (!isFileIn(working_, record)) return true;
+    // One too large to be a record is as damaged as a torn one.
+    const auto lines = readFile(working_ / record, FileBound::changeRecord);
     bool placed = true;
-    if (const auto names = namesIn(*lines)) {
+    if (const auto names = lines ? namesIn(*lines) : std::nullopt) {
         for (std::size_t place = 0; place < names->size(); ++place) {
             const std::string waiting = waitingName(place);
-            if (isFileIn(working_, waiting) && !rename(waiting, (*names)[place])) placed = false;
+            if (isFileIn(working_, waiting) && !replace(waiting, (*names)[place])) placed = false;
         }
     }
     remove(record);

@@ -1,11 +1,13 @@
 #include "platform/disk_files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <utility>
 
 #include "platform/sdl.h"
 
@@ -19,6 +21,21 @@ using SdlText = Owned<char, SDL_free>;
 bool isFile(const fs::path& path) {
     std::error_code ignored;
     return fs::is_regular_file(path, ignored);
+}
+
+/// Whether a change to the name stays in the working directory: no folder on its way is a link. The name
+/// itself may be one, since a change replaces, moves or removes a link and never follows it.
+bool isSafeToChange(const fs::path& working, std::string_view name) {
+    if (!isContainedName(name)) return false;
+    fs::path folder = working;
+    for (const fs::path& part : fs::path{name}.parent_path()) {
+        folder /= part;
+        std::error_code error;
+        const fs::file_type type = fs::symlink_status(folder, error).type();
+        if (type == fs::file_type::not_found) return true;
+        if (error || type == fs::file_type::symlink) return false;
+    }
+    return true;
 }
 
 bool makeFolderFor(const fs::path& path) {
@@ -36,16 +53,50 @@ bool writeAndSync(int descriptor, std::string_view content) {
     return ::fsync(descriptor) == 0;
 }
 
+/// A new name outlasts a power cut only once its folder is synced too.
+void syncFolderOf(const fs::path& path) {
+    if (const int folder = ::open(path.parent_path().c_str(), O_RDONLY | O_CLOEXEC); folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+}
+
 bool replaceFile(const fs::path& from, const fs::path& to) {
     std::error_code error;
     fs::rename(from, to, error);
     if (error) return false;
-    // The new name outlasts a power cut only once its folder is synced too.
-    if (const int folder = ::open(to.parent_path().c_str(), O_RDONLY | O_CLOEXEC); folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
-    }
+    syncFolderOf(to);
     return true;
+}
+
+bool moveToFreeName(const fs::path& from, const fs::path& to) {
+    bool moved = ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
+    // Some file systems rename only over what is there; a second link, though, takes only a free name.
+    if (!moved && (errno == EINVAL || errno == ENOSYS) && ::link(from.c_str(), to.c_str()) == 0) {
+        ::unlink(from.c_str());
+        moved = true;
+    }
+    if (moved) syncFolderOf(to);
+    return moved;
+}
+
+std::optional<std::string> readAtMost(int descriptor, std::size_t most) {
+    constexpr std::size_t chunk = 64 << 10;
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
+        std::cmp_greater(status.st_size, most))
+        return std::nullopt;
+    // The size is only where to begin: a file may grow while it is read, and some claim none.
+    std::string content;
+    content.reserve(static_cast<std::size_t>(status.st_size));
+    std::string buffer(chunk, '\0');
+    while (content.size() <= most) {
+        const ssize_t got = ::read(descriptor, buffer.data(), buffer.size());
+        if (got == 0) return content;
+        if (got < 0 && errno != EINTR) return std::nullopt;
+        if (got > 0) content.append(buffer.data(), static_cast<std::size_t>(got));
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -53,9 +104,9 @@ bool replaceFile(const fs::path& from, const fs::path& to) {
 DiskFiles::DiskFiles(fs::path working, fs::path installed)
     : working_(std::move(working)), installed_(std::move(installed)) {}
 
-std::optional<std::string> DiskFiles::read(std::string_view name) {
+std::optional<std::string> DiskFiles::read(std::string_view name, std::size_t most) {
     if (!isContainedName(name)) return std::nullopt;
-    return readFile((isFile(working_ / name) ? working_ : installed_) / name);
+    return readFile((isFile(working_ / name) ? working_ : installed_) / name, most);
 }
 
 bool DiskFiles::exists(std::string_view name) {
@@ -72,7 +123,7 @@ bool DiskFiles::isWritten(std::string_view name) {
 
 bool DiskFiles::write(std::string_view name, std::string_view content) {
     const fs::path target = working_ / name;
-    if (!isContainedName(name) || !makeFolderFor(target)) return false;
+    if (!isSafeToChange(working_, name) || !makeFolderFor(target)) return false;
 
     std::string temporary = target.parent_path() / ".writing-XXXXXX";
     const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
@@ -85,21 +136,28 @@ bool DiskFiles::write(std::string_view name, std::string_view content) {
 }
 
 bool DiskFiles::rename(std::string_view from, std::string_view to) {
-    return isContainedName(from) && isContainedName(to) && isFile(working_ / from) &&
-           makeFolderFor(working_ / to) && replaceFile(working_ / from, working_ / to);
+    return prepareMove(from, to) && moveToFreeName(working_ / from, working_ / to);
+}
+
+bool DiskFiles::replace(std::string_view from, std::string_view to) {
+    return prepareMove(from, to) && replaceFile(working_ / from, working_ / to);
+}
+
+bool DiskFiles::prepareMove(std::string_view from, std::string_view to) {
+    return isSafeToChange(working_, from) && isSafeToChange(working_, to) && isFile(working_ / from) &&
+           makeFolderFor(working_ / to);
 }
 
 void DiskFiles::remove(std::string_view name) {
-    if (isContainedName(name)) ::unlink((working_ / name).c_str());
+    if (isSafeToChange(working_, name)) ::unlink((working_ / name).c_str());
 }
 
-std::optional<std::string> readFile(const fs::path& path) {
-    std::error_code error;
-    const std::uintmax_t size = fs::file_size(path, error);
-    if (error) return std::nullopt;
-    std::string content(size, '\0');
-    std::ifstream file{path, std::ios::binary};
-    if (!file.read(content.data(), std::ssize(content))) return std::nullopt;
+std::optional<std::string> readFile(const fs::path& path, std::size_t most) {
+    // A pipe does not hold the game up: it is no regular file, and is not read.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0) return std::nullopt;
+    std::optional<std::string> content = readAtMost(descriptor, most);
+    ::close(descriptor);
     return content;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <limits>
 
 #include "engine/platform.h"
 
@@ -11,7 +12,7 @@ class DiskFiles : public Files {
 public:
     DiskFiles(std::filesystem::path working, std::filesystem::path installed);
 
-    std::optional<std::string> read(std::string_view name) override;
+    std::optional<std::string> read(std::string_view name, std::size_t most) override;
     bool exists(std::string_view name) override;
     bool isInstalled(std::string_view name) override;
     bool isWritten(std::string_view name) override;
@@ -27,13 +28,19 @@ public:
 private:
     /// Puts in place what the record names, and removes it. False when something could not be renamed.
     bool finishChange();
+    /// Puts a file in another's place, as a write does.
+    bool replace(std::string_view from, std::string_view to);
+    /// Whether a file may be moved to the other name, whose folder is then made.
+    bool prepareMove(std::string_view from, std::string_view to);
 
     std::filesystem::path working_;
     std::filesystem::path installed_;
 };
 
-/// The whole of a regular file, or nothing when there is none or it cannot be read to its end.
-std::optional<std::string> readFile(const std::filesystem::path& path);
+/// The whole of a regular file, or nothing when there is none, it cannot be read to its end or it holds more
+/// than `most` bytes. Only the program's own files are read without a bound.
+std::optional<std::string> readFile(const std::filesystem::path& path,
+                                    std::size_t most = std::numeric_limits<std::size_t>::max());
 
 /// The folder "assets" beside the running program, as in a build; otherwise its prefix's "share/ombrevale".
 std::filesystem::path installedDirectory();

@@ -25,7 +25,7 @@ constexpr std::string_view defaultSettingsFile = "settings.json";
 }
 
 Settings readSettings(const std::filesystem::path& file) {
-    const auto text = readFile(file);
+    const auto text = readFile(file, FileBound::settings);
     if (!text) rejectSettings(file, "cannot be read");
 
     // The parser's own messages quote the file, which holds keys, so they are not passed on.

@@ -45,7 +45,7 @@ std::optional<Rect> StripBanner::area() const {
 }
 
 void LocalIdentity::login() {
-    std::string id = files_.read(identityFile).value_or("");
+    std::string id = files_.read(identityFile, FileBound::playerId).value_or("");
     if (!isPlayerId(id)) {
         id = newPlayerId();
         if (!files_.write(identityFile, id)) return completions_.post(IdentityEvent{"", "-1"});

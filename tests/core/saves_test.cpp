@@ -180,6 +180,31 @@ TEST(Saves, ReadingAMissingFileKeepsTheGlobalsAndSaysSo) {
     EXPECT_EQ(asNumber(stored(player, mainFile).at("player_collectables")), 40);
 }
 
+TEST(Saves, AnOperationThatFindsItsFileGoneLogsTheCreateAsALineOfItsOwn) {
+    using testing::ElementsAre;
+    const struct {
+        std::string file;
+        void (*operation)(Game&);
+        std::string name;
+        std::string create;
+    } cases[] = {
+        {mainFile, JSON_ini_write, "JSON_ini_write", "JSON_ini_create"},
+        {advertFile, JSON_vAd_write, "JSON_vAd_write", "JSON_vAd_create"},
+        {mainFile, JSON_ini_read, "JSON_ini_read", "JSON_ini_create"},
+        {advertFile, JSON_vAd_read, "JSON_vAd_read", "JSON_vAd_create"},
+    };
+    for (const auto& [file, operation, name, create] : cases) {
+        Player player;
+        player.takeLog("debug");
+        operation(player.game());
+        EXPECT_THAT(player.takeLog("debug"), ElementsAre(">>> " + name));
+        player.files.written.erase(file);
+        operation(player.game());
+        EXPECT_THAT(player.takeLog("debug"), ElementsAre(">>> " + name, ">>> " + create));
+        EXPECT_TRUE(player.files.written.contains(file)) << name;
+    }
+}
+
 TEST(Saves, TheChangeStampIsInUtc) {
     Player player;
     JSON_ini_fechaUpdateEnLocal(player.game());

@@ -35,7 +35,7 @@ struct BarePlatform : Files,
     double localOffset() override { return 0; }
     Size displaySize() override { return display; }
 
-    std::optional<std::string> read(Text) override { return {}; }
+    std::optional<std::string> read(Text, std::size_t) override { return {}; }
     bool exists(Text) override { return false; }
     bool isInstalled(Text) override { return false; }
     bool isWritten(Text) override { return false; }

@@ -30,24 +30,24 @@ struct FilesOnDisk : testing::Test {
 
 TEST_F(FilesOnDisk, TheWorkingDirectoryLiesOverTheInstalledFilesAndNeverChangesThem) {
     root.put("installed/maps/1.map", "built in");
-    EXPECT_EQ(files.read("maps/1.map"), "built in");
+    EXPECT_EQ(files.read("maps/1.map", FileBound::map), "built in");
     EXPECT_FALSE(files.isWritten("maps/1.map"));
     EXPECT_FALSE(files.rename("maps/1.map", "taken.map"));
 
     const std::string mine{"mi\0ne", 5};
     ASSERT_TRUE(files.write("maps/1.map", mine));
-    EXPECT_EQ(files.read("maps/1.map"), mine);
+    EXPECT_EQ(files.read("maps/1.map", FileBound::map), mine);
     EXPECT_TRUE(files.isWritten("maps/1.map"));
 
     ASSERT_TRUE(files.rename("maps/1.map", "kept/1.map"));
     files.remove("maps/1.map");
-    EXPECT_EQ(files.read("maps/1.map"), "built in");
+    EXPECT_EQ(files.read("maps/1.map", FileBound::map), "built in");
     EXPECT_TRUE(files.exists("kept/1.map"));
     EXPECT_FALSE(files.isInstalled("kept/1.map"));
 
     files.remove("kept/1.map");
     EXPECT_FALSE(files.exists("kept/1.map"));
-    EXPECT_EQ(files.read("maps"), std::nullopt);
+    EXPECT_EQ(files.read("maps", FileBound::map), std::nullopt);
 }
 
 TEST_F(FilesOnDisk, NoNameLeadsOutOfTheWorkingDirectory) {
@@ -56,13 +56,52 @@ TEST_F(FilesOnDisk, NoNameLeadsOutOfTheWorkingDirectory) {
     ASSERT_TRUE(files.write("maps/own", "own"));
     for (const std::string& name : {outside, {"../outside"}, {"maps/../../outside"}}) {
         SCOPED_TRACE(name);
-        EXPECT_FALSE(files.read(name) || files.exists(name) || files.isInstalled(name) ||
+        EXPECT_FALSE(files.read(name, FileBound::map) || files.exists(name) || files.isInstalled(name) ||
                      files.isWritten(name));
         EXPECT_FALSE(files.write(name, "spoilt") || files.rename("maps/own", name) ||
                      files.rename(name, "loot"));
         files.remove(name);
         EXPECT_EQ(readFile(outside), "private");
     }
+}
+
+TEST_F(FilesOnDisk, NoChangeGoesThroughALinkAndARenameReplacesNothing) {
+    namespace fs = std::filesystem;
+    const fs::path working = root.path() / "working";
+    const fs::path elsewhere = root.path() / "elsewhere";
+    const std::string outside = root.put("elsewhere/file", "private");
+    ASSERT_TRUE(files.write("own", "own"));
+    fs::create_symlink(elsewhere, working / "folder");
+    fs::create_symlink(outside, working / "file");
+    fs::create_symlink(elsewhere / "none", working / "nowhere");
+    fs::create_directory(working / "taken");
+
+    for (const char* name : {"folder/file", "folder/new"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(files.write(name, "spoilt") || files.rename("own", name) || files.rename(name, "loot"));
+        files.remove(name);
+    }
+    for (const char* taken : {"file", "nowhere", "taken"}) EXPECT_FALSE(files.rename("own", taken)) << taken;
+    EXPECT_EQ(readFile(working / "own"), "own");
+    EXPECT_TRUE(fs::is_symlink(working / "file") && fs::is_symlink(working / "nowhere"));
+
+    // A link of that name is replaced, not written through.
+    ASSERT_TRUE(files.write("file", "mine") && files.write("nowhere", "mine"));
+    EXPECT_FALSE(fs::is_symlink(working / "file") || fs::is_symlink(working / "nowhere"));
+    EXPECT_EQ(readFile(outside), "private");
+    EXPECT_FALSE(fs::exists(elsewhere / "new") || fs::exists(elsewhere / "none"));
+}
+
+TEST_F(FilesOnDisk, AReadTakesNoMoreThanItsBoundWhateverTheFileClaims) {
+    const std::filesystem::path file = root.put("working/huge", "");
+    std::filesystem::resize_file(file, std::uintmax_t{30} << 30);
+    EXPECT_EQ(files.read("huge", FileBound::map), std::nullopt);
+    root.put("working/just", std::string(FileBound::save, 'x'));
+    EXPECT_EQ(files.read("just", FileBound::save)->size(), FileBound::save);
+    EXPECT_EQ(files.read("just", FileBound::save - 1), std::nullopt);
+    // It claims no size at all, and holds far more than a byte.
+    EXPECT_EQ(readFile("/proc/self/maps", 1), std::nullopt);
+    EXPECT_NE(readFile("/proc/self/maps", FileBound::text), "");
 }
 
 TEST_F(FilesOnDisk, AWriteThatRunsOutOfRoomFailsAndLeavesOnlyTheOldFile) {
@@ -76,7 +115,7 @@ TEST_F(FilesOnDisk, AWriteThatRunsOutOfRoomFailsAndLeavesOnlyTheOldFile) {
     setrlimit(RLIMIT_FSIZE, &usual);
 
     EXPECT_FALSE(written);
-    EXPECT_EQ(files.read("save"), "old");
+    EXPECT_EQ(files.read("save", FileBound::save), "old");
     EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator{root.path() / "working"}), 1);
 }
 
@@ -100,10 +139,10 @@ TEST_F(FilesOnDisk, FilesWrittenTogetherAreAllOldOrAllNewWhereverAKillFalls) {
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status));
 
-        halfDone += files.read("a") != files.read("maps/c");
+        halfDone += files.read("a", FileBound::save) != files.read("maps/c", FileBound::save);
         files.recover();
-        EXPECT_EQ(files.read("a"), files.read("b")) << round;
-        EXPECT_EQ(files.read("a"), files.read("maps/c")) << round;
+        EXPECT_EQ(files.read("a", FileBound::save), files.read("b", FileBound::save)) << round;
+        EXPECT_EQ(files.read("a", FileBound::save), files.read("maps/c", FileBound::save)) << round;
         const std::set<std::string> left = working();
         EXPECT_TRUE(std::ranges::includes(names, left)) << round;
     }

@@ -62,5 +62,13 @@ TEST_F(CommandLine, AComplaintNamesTheFaultAndQuotesNoSetting) {
     }
 }
 
+TEST_F(CommandLine, ASettingsFileFarLargerThanSettingsIsRefusedAsAnUnreadableOne) {
+    const std::filesystem::path file = home.put("ombrevale/settings.json", "{}");
+    std::filesystem::resize_file(file, std::uintmax_t{30} << 30);
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{}, {"--settings", file}}) {
+        EXPECT_THAT(complaint(arguments), HasSubstr(file.string() + " cannot be read"));
+    }
+}
+
 }  // namespace
 }  // namespace omb

@@ -7,6 +7,7 @@
 
 #include "drive/control_names.h"
 #include "drive/inspection.h"
+#include "platform/disk_files.h"
 
 namespace omb {
 namespace {
@@ -147,9 +148,9 @@ json level(Commands& tool, Words& words) {
     const std::string name{words.rest()};
     if (name.find_first_not_of("0123456789") == std::string::npos) {
         tool.harness.enterLevel(words.number<int>());
-    } else if (std::ifstream file{name, std::ios::binary}) {
-        tool.harness.enterTestPlay(std::string{std::istreambuf_iterator<char>{file}, {}});
-    } else if (const auto map = tool.harness.game().platform.files.read(name)) {
+    } else if (const auto text = readFile(name, FileBound::map)) {
+        tool.harness.enterTestPlay(*text);
+    } else if (const auto map = tool.harness.game().platform.files.read(name, FileBound::map)) {
         tool.harness.enterTestPlay(*map);
     } else {
         throw std::runtime_error("cannot read " + name);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <string>
 
@@ -17,9 +18,14 @@ public:
     /// Makes every change fail, as a full disk does.
     bool readOnly = false;
 
-    std::optional<std::string> read(std::string_view name) override {
+    std::optional<std::string> read(std::string_view name, std::size_t most) override {
         const auto found = written.find(name);
-        return found == written.end() ? installed_.read(name) : found->second;
+        if (found == written.end()) return installed_.read(name, most);
+        return found->second.size() <= most ? std::optional{found->second} : std::nullopt;
+    }
+    /// Whatever its size, for a test that looks at what was written.
+    std::optional<std::string> read(std::string_view name) {
+        return read(name, std::numeric_limits<std::size_t>::max());
     }
     bool exists(std::string_view name) override { return written.contains(name) || isInstalled(name); }
     bool isInstalled(std::string_view name) override { return installed_.isInstalled(name); }
@@ -31,7 +37,7 @@ public:
         return true;
     }
     bool rename(std::string_view from, std::string_view to) override {
-        if (!written.contains(from) || !write(to, *read(from))) return false;
+        if (!written.contains(from) || written.contains(to) || !write(to, *read(from))) return false;
         remove(from);
         return true;
     }

@@ -1,0 +1,135 @@
+// A real working directory that holds what the game never wrote there: files of an absurd size, folders and
+// links. None of it stops the game, is written over or leads a write out of the folder.
+#include "core/save_files.h"
+#include "core/shared_records.h"
+#include "editor/builder.h"
+#include "platform/fixtures.h"
+#include "platform/stand_ins.h"
+
+namespace omb {
+namespace {
+
+namespace fs = std::filesystem;
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// Takes no room on disk, and would take all the memory there is.
+constexpr std::uintmax_t absurdSize = std::uintmax_t{30} << 30;
+
+struct StrangeFiles : testing::Test {
+    ScratchFolder root;
+    fs::path folder = root.path() / "working";
+
+    StrangeFiles() { fs::create_directory(folder); }
+
+    void putAbsurd(const std::string& name) const {
+        fs::resize_file(root.put("working/" + name, ""), absurdSize);
+    }
+    bool isAbsurd(const std::string& name) const {
+        std::error_code error;
+        return fs::file_size(folder / name, error) == absurdSize;
+    }
+
+    Launch onDisk(std::optional<Save> save = Save{}) { return {.save = std::move(save), .data = folder}; }
+};
+
+TEST_F(StrangeFiles, SavesAndRecordsFarLargerThanTheGameWritesAreKeptAsideAndMadeAfresh) {
+    Player player{onDisk(Save{.coins = 40, .levels = 3})};
+    for (const std::string name : {"vAd.json", "json.flag", "iniSharedMaps.json"}) putAbsurd(name);
+    player.restart();
+    EXPECT_EQ(player.globals().game_MC_collectablesAll, 40);
+    EXPECT_EQ(player.globals().lvlSel_statusStringList, "222" + std::string(57, '0'));
+    EXPECT_FALSE(readChangeStamp(player.game()));
+    EXPECT_EQ(JSON_maps_getPlayed(player.game(), "7"), "0");
+    for (const std::string name : {"vAd.json", "json.flag", "iniSharedMaps.json"}) {
+        EXPECT_TRUE(isAbsurd(name + ".damaged")) << name;
+        EXPECT_FALSE(isAbsurd(name)) << name;
+    }
+
+    putAbsurd("iniFile.json");
+    player.restart();
+    EXPECT_TRUE(player.globals().game_veryFirstRun);
+    EXPECT_EQ(player.globals().game_MC_collectablesAll, 0);
+    EXPECT_TRUE(isAbsurd("iniFile.json.damaged"));
+}
+
+TEST_F(StrangeFiles, AnIdFarLargerThanAnIdIsReplacedByANewOne) {
+    putAbsurd("player.id");
+    Completions completions;
+    DiskFiles files{folder, root.path() / "installed"};
+    LocalIdentity{completions, files}.login();
+    const std::string id = std::get<IdentityEvent>(completions.take()).playerId;
+    EXPECT_EQ(id.size(), 32U);
+    EXPECT_EQ(readFile(folder / "player.id"), id);
+}
+
+TEST_F(StrangeFiles, AMapFarLargerThanTheEditorsMakeIsRefusedAsABrokenOneIs) {
+    putAbsurd("temp.map");
+    Builder touch{rm_editorPhone, {}, onDisk()};
+    EXPECT_EQ(touch.room(), rm_editorPhone);
+    EXPECT_THAT(touch.pieces(), IsEmpty());
+    EXPECT_TRUE(isAbsurd("temp.map.damaged"));
+
+    putAbsurd("attic.map");
+    Builder pc{rm_editor, {}, onDisk()};
+    pc.takeLog("message");
+    pc.tap("btn_load");
+    pc.type("attic.map");
+    EXPECT_THAT(pc.takeLog("message"), ElementsAre("ERROR: [attic.map] is not a level."));
+    EXPECT_EQ(pc.room(), rm_editor);
+}
+
+TEST_F(StrangeFiles, ADamagedSaveIsKeptUnderANameThatNothingHoldsYet) {
+    const std::string outside = root.put("outside", "private");
+    const struct {
+        const char* holder;
+        std::function<void(const fs::path&)> make;
+    } holders[] = {
+        {"a folder", [](const fs::path& at) { fs::create_directories(at / "x.map"); }},
+        {"a link to a file elsewhere", [&](const fs::path& at) { fs::create_symlink(outside, at); }},
+        {"a link that leads nowhere",
+         [&](const fs::path& at) { fs::create_symlink(root.path() / "none", at); }},
+    };
+    for (const auto& [holder, make] : holders) {
+        SCOPED_TRACE(holder);
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        Player player{onDisk(Save{.coins = 40})};
+        make(folder / "iniFile.json.damaged");
+        const fs::file_status before = fs::symlink_status(folder / "iniFile.json.damaged");
+        fs::resize_file(folder / "iniFile.json", fs::file_size(folder / "iniFile.json") - 1);
+        const std::string damaged = readFile(folder / "iniFile.json").value();
+
+        player.restart();
+        EXPECT_TRUE(readFile(folder / "iniFile.json.damaged2") == damaged);
+        EXPECT_EQ(fs::symlink_status(folder / "iniFile.json.damaged").type(), before.type());
+        EXPECT_EQ(readFile(outside), "private");
+    }
+}
+
+TEST_F(StrangeFiles, ALevelIsSavedUnderATypedNameOnlyAsAFileOfTheFolderItself) {
+    const std::string outside = root.put("elsewhere/evil.map", "private");
+    fs::create_symlink(root.path() / "elsewhere", folder / "lv");
+    root.put("working/temp.map", playableMap);
+    Builder builder{rm_editor, {}, onDisk()};
+    builder.takeLog("message");
+    for (const char* name : {"lv/evil.map", "lv/new.map", "iniFile.json.damaged/x.map", "levels/new.map"}) {
+        builder.tap("btn_save");
+        builder.type(name);
+        EXPECT_THAT(builder.takeLog("message"), ElementsAre(HasSubstr(name)));
+        EXPECT_EQ(builder.popup(), "");
+    }
+    EXPECT_EQ(readFile(outside), "private");
+    EXPECT_FALSE(fs::exists(root.path() / "elsewhere/new.map"));
+    EXPECT_FALSE(fs::exists(folder / "iniFile.json.damaged"));
+    EXPECT_FALSE(fs::exists(folder / "levels"));
+
+    builder.tap("btn_save");
+    builder.type("attic.map");
+    EXPECT_EQ(builder.popup(), "edit10");
+}
+
+}  // namespace
+}  // namespace omb
