@@ -13,8 +13,8 @@ namespace {
 constexpr const char* loopback = "127.0.0.1";
 constexpr int notFound = 404;
 constexpr int unavailable = 503;
-/// Far deeper than an answer may be nested, but short enough for the game's smallest bound on an answer's size,
-/// so that it is the depth that gets the answer refused.
+/// Far deeper than an answer may be nested, but short enough for the game's smallest bound on an answer's
+/// size, so that it is the depth that gets the answer refused.
 constexpr std::size_t floodDepth = 8'000;
 constexpr std::chrono::milliseconds pause{1};
 
