@@ -1,9 +1,12 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "core/game.h"
 #include "core/save_map.h"
 #include "platform/fixtures.h"
+#include "soak/monkey.h"
 #include "soak/watch.h"
+#include "support/player.h"
 
 namespace omb {
 namespace {
@@ -36,6 +39,19 @@ TEST(SoakWatch, MeasuresTheHeapsGrowthAcrossItsMeasures) {
     EXPECT_DOUBLE_EQ(heapSlope({{0, 1000}, {10, 1000}, {20, 1000}}), 0);
     EXPECT_DOUBLE_EQ(heapSlope({{0, 1000}, {10, 1300}, {20, 1100}, {30, 1400}}), 10);
     EXPECT_THAT(heapSlope({{5, 7}}), 0);
+}
+
+// What the random player remembers grows as it sees more of the game, on the heap that the soak measures.
+TEST(SoakWatch, TheRandomPlayersMemoryOfRoomsIsNotCountedAsTheGamesGrowth) {
+    Player player;
+    Trail trail;
+    Monkey monkey{player, trail, 1};
+    // Freed pieces that the allocator keeps at hand count as in use outside the sanitizers.
+    constexpr std::size_t keptAtHand = 1024;
+    const std::size_t before = heapInUse();
+    for (int level = 1; level <= 600; ++level) monkey.roomEntered(fmt::format("rm_w2_lvl{:03}_seen", level));
+    EXPECT_LE(heapInUse(), before + keptAtHand);
+    EXPECT_EQ(monkey.entries.size(), 600);
 }
 
 }  // namespace

@@ -51,6 +51,13 @@ const std::string answers[] = {
     "{\"i\":1}",
 };
 
+/// Looked up without a new entry for each name that is only seen.
+template <class T>
+T countOf(const NameTable<T>& table, std::string_view name) {
+    const auto found = table.find(name);
+    return found == table.end() ? 0 : found->second;
+}
+
 }  // namespace
 
 void Trail::add(long frame, std::string what) {
@@ -125,9 +132,9 @@ void Monkey::tapTarget(long frame) {
     for (const Target& target : targets) {
         for (const bool shifted : {false, true}) {
             const std::string& name = names.emplace_back(shifted ? target.name + " shifted" : target.name);
-            double weight = (shifted ? shiftedTap : 1.0) / (1 + pressed_[name]);
+            double weight = (shifted ? shiftedTap : 1.0) / (1 + countOf(pressed_, name));
             if (const auto led = leadsTo_.find(name); led != leadsTo_.end()) {
-                weight += 4.0 / static_cast<double>(1 + entries[led->second]);
+                weight += 4.0 / static_cast<double>(1 + countOf(entries, led->second));
             }
             weights.push_back(weight);
         }
@@ -137,7 +144,7 @@ void Monkey::tapTarget(long frame) {
     const Target& target = targets[chosen / 2];
     const bool shifted = chosen % 2 == 1;
     lastTarget_ = names[chosen];
-    ++pressed_[lastTarget_];
+    ++pressed_[std::pmr::string{lastTarget_}];
     ++counts["buttons"];
     lastTargetFrame_ = frame;
     if (shifted) {
@@ -236,8 +243,9 @@ void Monkey::answerDialog(long frame) {
 }
 
 void Monkey::roomEntered(const std::string& room) {
-    ++entries[room];
-    if (!lastTarget_.empty() && frame_ - lastTargetFrame_ <= pressLeadsWithin) leadsTo_[lastTarget_] = room;
+    ++entries[std::pmr::string{room}];
+    if (!lastTarget_.empty() && frame_ - lastTargetFrame_ <= pressLeadsWithin)
+        leadsTo_[std::pmr::string{lastTarget_}] = room;
     lastTarget_.clear();
 }
 

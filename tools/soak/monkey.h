@@ -7,6 +7,8 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
+#include <memory_resource>
 #include <random>
 #include <string>
 #include <unordered_map>
@@ -27,7 +29,36 @@ private:
     std::deque<std::string> lines_;
 };
 
+/// Room for tables that grow as more of the game is seen, up to what the game holds: its rooms and the
+/// buttons on them. They would live on the heap that the soak measures, so the room is taken at the start,
+/// before the first measure. Past it they go on the heap, where their growth shows.
+class TableRoom {
+public:
+    explicit TableRoom(std::size_t bytes)
+        : buffer_(std::make_unique_for_overwrite<std::byte[]>(bytes)), room_(buffer_.get(), bytes) {}
+
+    std::pmr::memory_resource* get() { return &room_; }
+
+private:
+    std::unique_ptr<std::byte[]> buffer_;
+    std::pmr::monotonic_buffer_resource room_;
+};
+
+/// Hashes and compares any kind of string by its characters.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    bool operator()(std::string_view name, std::string_view other) const { return name == other; }
+};
+
+template <class T>
+using NameTable = std::pmr::unordered_map<std::pmr::string, T, NameHash, NameHash>;
+
 class Monkey {
+    /// A soak of 800,000 frames fills less than a quarter of it.
+    static constexpr std::size_t tableBytes = 1 << 20;
+    TableRoom tableRoom_{tableBytes};
+
 public:
     Monkey(Harness& harness, Trail& trail, std::uint64_t seed);
 
@@ -43,7 +74,7 @@ public:
     void follow(long first, const std::vector<std::pair<int, Key>>& presses);
 
     /// How often each room has been entered, which makes the buttons that lead there more or less tempting.
-    std::unordered_map<std::string, long> entries;
+    NameTable<long> entries{tableRoom_.get()};
     /// How many of each kind of thing it has done.
     std::map<std::string, long> counts;
 
@@ -72,9 +103,9 @@ private:
     long pointerFreeAt_ = 0;
     long guidedUntil_ = 0;
     int dialogs_ = 0;
-    std::unordered_map<std::string, int> pressed_;
+    NameTable<int> pressed_{tableRoom_.get()};
     /// Where a press led last time.
-    std::unordered_map<std::string, std::string> leadsTo_;
+    NameTable<std::pmr::string> leadsTo_{tableRoom_.get()};
     std::string lastTarget_;
     long lastTargetFrame_ = 0;
     long frame_ = 0;
