@@ -11,7 +11,7 @@ namespace omb::FileBound {
 inline constexpr std::size_t save = 64 << 10;
 /// A short record for each shared level played: room for hundreds of thousands.
 inline constexpr std::size_t records = 16 << 20;
-/// Half a million pieces, far beyond any level painted by hand, and twice what a download may bring.
+/// Half a million pieces, far beyond any level that the editors make or that a download may bring.
 inline constexpr std::size_t map = 16 << 20;
 /// The record of a change of several files, which names them.
 inline constexpr std::size_t changeRecord = 64 << 10;
@@ -19,7 +19,7 @@ inline constexpr std::size_t changeRecord = 64 << 10;
 inline constexpr std::size_t settings = 1 << 20;
 /// The player's id, 32 letters long.
 inline constexpr std::size_t playerId = 4 << 10;
-/// A language's texts, or a list of files to download.
+/// A language's texts, or a list of files to download, as read here and as a download may bring it.
 inline constexpr std::size_t text = 1 << 20;
 /// A picture that the game shows.
 inline constexpr std::size_t picture = 16 << 20;

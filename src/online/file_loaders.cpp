@@ -10,8 +10,6 @@ namespace {
 constexpr std::string_view scratchFile = "temp.dat";
 constexpr std::string_view errorPageMark = "<!DOCTYPE html>";
 constexpr Vec2 labelInset{5, 5};
-/// What a text may hold: more than any of the game's own.
-constexpr std::size_t mostTextBytes = 1 << 20;
 /// A picture is packed again as it is kept. At this size that takes less than half a frame even for one of
 /// noise, and each doubling of a side takes four times as long.
 constexpr Size largestPicture{256, 256};
@@ -123,7 +121,7 @@ void uti_imgFileLoader::onPicture(Game& game, const PictureEvent& event) {
 const ObjectType uti_textFileLoader::type = defineType<uti_textFileLoader>("uti_textFileLoader");
 
 void uti_textFileLoader::request(Game& game, const std::string& url) {
-    tempHttp = game.platform.web.get(url, mostTextBytes);
+    tempHttp = game.platform.web.get(url, FileBound::text);
 }
 
 void uti_textFileLoader::onWeb(Game& game, const WebEvent& event) {

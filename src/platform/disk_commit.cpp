@@ -14,9 +14,6 @@ namespace fs = std::filesystem;
 constexpr std::string_view record = ".commit";
 /// Each new content waits under this name and its place in the record, counted from 1.
 constexpr std::string_view waitingPrefix = ".commit-";
-/// What a single write names its temporary file, with six letters after it.
-constexpr std::string_view temporaryPrefix = ".writing-";
-constexpr std::size_t temporaryLetters = 6;
 
 std::string waitingName(std::size_t place) {
     return fmt::format("{}{}", waitingPrefix, place + 1);
@@ -40,13 +37,10 @@ std::optional<std::vector<std::string>> namesIn(std::string_view lines) {
     return names;
 }
 
-bool isFileIn(const fs::path& folder, std::string_view name) {
-    std::error_code ignored;
-    return fs::is_regular_file(folder / name, ignored);
-}
-
 bool isLeftover(std::string_view name) {
-    if (name.starts_with(temporaryPrefix)) return name.size() == temporaryPrefix.size() + temporaryLetters;
+    const std::string_view temporaryPrefix = DiskFiles::temporaryPrefix;
+    if (name.starts_with(temporaryPrefix))
+        return name.size() == temporaryPrefix.size() + DiskFiles::temporaryLetters;
     const std::string_view place = name.substr(std::min(name.size(), waitingPrefix.size()));
     return name.starts_with(waitingPrefix) && !place.empty() &&
            std::ranges::all_of(place, [](char letter) { return letter >= '0' && letter <= '9'; });
@@ -71,18 +65,18 @@ bool DiskFiles::writeTogether(std::span<const FileChange> changes) {
 }
 
 bool DiskFiles::finishChange() {
-    if (!isFileIn(working_, record)) return true;
+    if (!isWritten(record)) return true;
     // One too large to be a record is as damaged as a torn one.
     const auto lines = readFile(working_ / record, FileBound::changeRecord);
     bool placed = true;
     if (const auto names = lines ? namesIn(*lines) : std::nullopt) {
         for (std::size_t place = 0; place < names->size(); ++place) {
             const std::string waiting = waitingName(place);
-            if (isFileIn(working_, waiting) && !replace(waiting, (*names)[place])) placed = false;
+            if (isWritten(waiting) && !replace(waiting, (*names)[place])) placed = false;
         }
     }
     remove(record);
-    return placed && !isFileIn(working_, record);
+    return placed && !isWritten(record);
 }
 
 void DiskFiles::recover() {

@@ -125,7 +125,8 @@ bool DiskFiles::write(std::string_view name, std::string_view content) {
     const fs::path target = working_ / name;
     if (!isSafeToChange(working_, name) || !makeFolderFor(target)) return false;
 
-    std::string temporary = target.parent_path() / ".writing-XXXXXX";
+    std::string temporary =
+        (target.parent_path() / temporaryPrefix).string() + std::string(temporaryLetters, 'X');
     const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (descriptor < 0) return false;
     const bool written = writeAndSync(descriptor, content);

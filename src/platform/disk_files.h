@@ -25,6 +25,10 @@ public:
     bool writeTogether(std::span<const FileChange> changes) override;
     void recover() override;
 
+    /// A write's temporary file is named so, followed by the six random letters that `mkostemp` fills in.
+    static constexpr std::string_view temporaryPrefix = ".writing-";
+    static constexpr std::size_t temporaryLetters = 6;
+
 private:
     /// Puts in place what the record names, and removes it. False when something could not be renamed.
     bool finishChange();
