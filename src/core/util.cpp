@@ -4,6 +4,11 @@
 
 namespace omb {
 
+int UTIL_instanceMoveGui(Game& game, Vec2 designPosition, Instance& instance) {
+    instance.moveTo(designPosition + guiMargins(game));
+    return 1;
+}
+
 bool UTIL_checkVisibility(Game& game, const Instance& instance) {
     const Size room = game.room().size;
     const Vec2 bands = guiMargins(game) * 2;

@@ -18,11 +18,8 @@ template <class T>
 T& UTIL_instanceCreateGui(Game& game, Vec2 designPosition) {
     return game.world.create<T>(designPosition + guiMargins(game));
 }
-template <class T>
-T& UTIL_instanceMoveGui(Game& game, Vec2 designPosition, T& instance) {
-    instance.moveTo(designPosition + guiMargins(game));
-    return instance;
-}
+/// Always 1.
+int UTIL_instanceMoveGui(Game& game, Vec2 designPosition, Instance& instance);
 
 /// Whether the instance is visible and its position lies within the room, widened by the screen's bands
 /// as the GUI layer is.

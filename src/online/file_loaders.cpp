@@ -46,7 +46,10 @@ void FileLoader::onStep(Game& game) {
 }
 
 void FileLoader::readList(Game& game) {
-    const auto list = game.platform.files.read(fileList_file, FileBound::text);
+    // The list is the working directory's own, never an installed file of that name.
+    Files& files = game.platform.files;
+    const auto list =
+        files.isWritten(fileList_file) ? files.read(fileList_file, FileBound::text) : std::nullopt;
     if (!list) {
         label_text = "ERROR: File do not exists [ " + fileList_file + " ]";
         return;

@@ -11,7 +11,8 @@ namespace omb {
 /// What the two loaders share. The creator sets the first five fields and waits for `finished`. A loader that
 /// gives up shows why, and never finishes; so does one whose list names a file outside the folder.
 struct FileLoader : Instance {
-    /// Each of its lines of the form "#NAME," names a file.
+    /// A file of the working directory, never an installed one. Each of its lines of the form "#NAME,"
+    /// names a file.
     std::string fileList_file;
     std::string sourceUrl;
     std::string destinyFolder;

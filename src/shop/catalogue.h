@@ -26,6 +26,8 @@ struct CoinItem : Item {
     int Globals::*equipped = nullptr;
 
     bool isOwned(const Globals& g) const { return owned && g.*owned; }
+    /// A heart pack is for sale only while a save could hold the hearts that it gives.
+    bool isForSale(const Globals& g) const { return owned || g.game_MC_lifePointsMax <= mostHearts - index; }
 };
 
 struct VideoItem : Item {

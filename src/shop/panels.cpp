@@ -52,6 +52,12 @@ void setLook(gui_button& button, const Sprite* picture, std::string caption) {
     button.t_offsetY = captionRaise;
 }
 
+void showPrice(gui_button& button, Amount price) {
+    setLook(button, &spr_btn_buy, numberText(std::round(price)));
+    button.t_halign = HAlign::right;
+    button.t_offsetX = priceOffset;
+}
+
 }  // namespace
 
 const ObjectType gui_shopPannel::type = defineType<gui_shopPannel>("gui_shopPannel", &par_gui::type);
@@ -142,10 +148,7 @@ void gui_shopPannelSpecialVideoAd::onDrawGui(Game& game) {
 
 gui_shopPannel& createCoinPanel(Game& game, Vec2 designPosition, const CoinItem& item, Amount price) {
     auto& panel = createPanel<gui_shopPannel>(game, "shopPannel", designPosition, item);
-    gui_button& buy = *panel.btn_aquire;
-    setLook(buy, &spr_btn_buy, numberText(std::round(price)));
-    buy.t_halign = HAlign::right;
-    buy.t_offsetX = priceOffset;
+    showPrice(*panel.btn_aquire, price);
     return panel;
 }
 
@@ -176,6 +179,18 @@ void SHOP_updateButtonEquip(const Game& game, gui_shopPannel& panel, std::string
         SHOP_item_active(game, panel);
     else
         SHOP_item_available(game, panel);
+}
+
+void showWhetherForSale(const Game& game, gui_shopPannel& panel, std::string_view tabKey) {
+    const Globals& g = game.globals;
+    const CoinItem* item = findCoinItem(tabKey, panel.pannelIndex);
+    if (!item) return;
+    gui_button& buy = *panel.btn_aquire;
+    // The shop's sign of what cannot be had, as on a chest that cannot be opened yet.
+    if (!item->isForSale(g))
+        setLook(buy, &spr_btn_chestLocked, "");
+    else if (buy.spr == &spr_btn_chestLocked)
+        showPrice(buy, g.*item->price);
 }
 
 }  // namespace omb

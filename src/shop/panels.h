@@ -71,5 +71,7 @@ void SHOP_item_available(const Game& game, gui_shopPannel& panel);
 void SHOP_item_active(const Game& game, gui_shopPannel& panel);
 /// Applies whichever of them fits. An item that is not owned keeps its price, even while it is equipped.
 void SHOP_updateButtonEquip(const Game& game, gui_shopPannel& panel, std::string_view tabKey);
+/// An item that is not for sale shows a padlock in place of its price, and its price again once it is.
+void showWhetherForSale(const Game& game, gui_shopPannel& panel, std::string_view tabKey);
 
 }  // namespace omb

@@ -21,11 +21,6 @@ Amount priceToPay(const Game& game, Amount price) {
     return game.globals.isOffer ? discounted(game, price) : price;
 }
 
-/// A heart pack that would take the hearts past what a save can hold.
-bool passesHeartCap(const Game& game, const CoinItem& item) {
-    return !item.owned && game.globals.game_MC_lifePointsMax > mostHearts - item.index;
-}
-
 void complete(Game& game, std::string_view tabKey, int index) {
     Globals& g = game.globals;
     const CoinItem& item = *findCoinItem(tabKey, index);
@@ -48,9 +43,7 @@ void SHOP_itemBuy(Game& game, gui_shopPannel& panel, std::string_view tabKey) {
     if (!item) return;
     if (item->isOwned(g)) {
         g.*item->equipped = item->index;
-    } else if (passesHeartCap(game, *item)) {
-        openMessage(game, "Text1");
-    } else if (SHOP_purchaseItemSoft(game, g.*item->price)) {
+    } else if (item->isForSale(g) && SHOP_purchaseItemSoft(game, g.*item->price)) {
         const SaveChange change{game};
         GUI_shopPannelHilight_create(game, panel, flourishSeconds);
         complete(game, tabKey, item->index);

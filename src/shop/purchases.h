@@ -6,8 +6,8 @@
 namespace omb {
 
 /// The buy press of a coin panel. It equips an item that is owned, and writes no file for that; it buys any
-/// other, and has saved everything by the time it returns. A heart pack that would pass `mostHearts` is
-/// refused with the popup of too few coins, and takes nothing.
+/// other, and has saved everything by the time it returns. A heart pack that is not for sale, since a save
+/// could hold no more hearts, is refused without a word and takes nothing.
 void SHOP_itemBuy(Game& game, gui_shopPannel& panel, std::string_view tabKey);
 
 /// A price less `shop_offerDiscount`, to the nearest coin.

@@ -86,6 +86,7 @@ void tendPanel(Game& game, gui_shopPannel& panel) {
     if (game.globals.game_popupOn) return;
 
     SHOP_updateButtonEquip(game, panel, tabKey);
+    showWhetherForSale(game, panel, tabKey);
     if (infoPressed) openMessageWithText(game, SHOP_getInfo(game, panel.pannelIndex, tabKey));
     if (auto* videoPanel = panel.as<gui_shopPannelSpecialVideoAd>())
         tendVideoPanel(game, *videoPanel, pressed);

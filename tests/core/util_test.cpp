@@ -38,7 +38,7 @@ TEST(Gui, AWidgetIsMovedToADesignPositionInsideTheBands) {
     player.globals().DEBUG_SCREEN = false;
     player.open(rm_playMenu);
     auto& label = player.game().world.create<gui_label>();
-    EXPECT_EQ(&UTIL_instanceMoveGui(player.game(), {10, 20}, label), &label);
+    EXPECT_EQ(UTIL_instanceMoveGui(player.game(), {10, 20}, label), 1);
     EXPECT_EQ(label.position(), (Vec2{40, 20}));
 }
 

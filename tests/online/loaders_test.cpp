@@ -109,14 +109,20 @@ TEST_F(Loaders, ANameCannotLeadOutOfTheFolder) {
     EXPECT_EQ(server->requests.size(), 0U);
 }
 
-TEST_F(Loaders, AMissingListIsWaitedFor) {
-    const auto& loader = load<uti_imgFileLoader>("");
-    player.files.remove("list.txt");
-    player.step();
-    EXPECT_EQ(loader.label_text, "ERROR: File do not exists [ list.txt ]");
-    player.files.written["list.txt"] = "";
-    player.step();
-    EXPECT_TRUE(loader.finished);
+TEST_F(Loaders, AListOutsideTheWorkingDirectoryIsMissingAndWaitedFor) {
+    ASSERT_TRUE(player.files.isInstalled("rm_w0_lvl01.map"));
+    for (const std::string name : {"list.txt", "rm_w0_lvl01.map"}) {
+        auto& loader = load<uti_imgFileLoader>("");
+        player.files.remove("list.txt");
+        loader.fileList_file = name;
+        player.step();
+        EXPECT_EQ(loader.label_text, "ERROR: File do not exists [ " + name + " ]");
+        EXPECT_FALSE(loader.listReady);
+        player.files.written[name] = "";
+        player.step();
+        EXPECT_TRUE(loader.finished);
+    }
+    EXPECT_EQ(server->requests.size(), 0U);
 }
 
 TEST_F(Loaders, PictureNamesAreParsedAndPicturesSaved) {

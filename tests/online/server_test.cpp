@@ -40,6 +40,18 @@ TEST(SignedRequest, AnotherOrderOrSaltIsRefused) {
     EXPECT_EQ(player.popup(), "error3");
 }
 
+TEST(SignedRequest, AnySaltThatIsNotEmptySignsAsItStands) {
+    StandInServer server;
+    for (const std::string& salt :
+         std::vector<std::string>{"x", "Salt of the Vale: \"ü\" & =", std::string(300, 'Q') + "0"}) {
+        SCOPED_TRACE(salt);
+        server->service.salt = salt;
+        Player player{onlineAt(server)};
+        settle(player);
+        EXPECT_NE(accountId(player.game()), "");
+    }
+}
+
 TEST(SignedRequest, WithoutASaltTheServiceIsNotSetAndHearsNothing) {
     StandInServer server;
     for (const bool given : {false, true}) {

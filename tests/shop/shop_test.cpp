@@ -85,19 +85,48 @@ TEST(Shop, AnOwnedShieldIsEquippedAgainForFreeAndWritesNothing) {
     EXPECT_EQ(player.files.written, files);
 }
 
+/// What each buy button shows: its caption, or "locked" for the padlock of what is not for sale.
+std::vector<std::string> buyLooks(Player& player) {
+    std::vector<std::string> looks;
+    for (const Handle<gui_shopPannel>& shown : player.globals().shopPannels) {
+        const gui_button& buy = *shown->btn_aquire;
+        looks.push_back(buy.spr == &spr_btn_chestLocked && buy.text.empty() ? "locked" : buy.text);
+    }
+    return looks;
+}
+
 TEST(Shop, HeartsAreBoughtAgainUntilASaveCouldHoldNoMore) {
     Player player{Save{.coins = 5000, .hearts = mostHearts - 4}};
     openShop(player, hearts);
     const std::size_t sparkles = player.game().world.each<gui_gfxTimed>().count();
-    for (const int place : {2, 2, 0, 0}) {
+    const std::pair<int, std::vector<std::string>> presses[] = {
+        {2, {"650", "locked", "locked"}},
+        {2, {"650", "locked", "locked"}},
+        {0, {"locked", "locked", "locked"}},
+        {0, {"locked", "locked", "locked"}},
+    };
+    for (const auto& [place, looks] : presses) {
+        SCOPED_TRACE(testing::Message() << "place " << place);
         player.tap(mainButton(place));
-        if (player.popup().empty()) continue;
-        EXPECT_EQ(player.popup(), "Text1");
-        player.confirm();
+        player.step();
+        EXPECT_EQ(player.popup(), "");
+        EXPECT_EQ(buyLooks(player), looks);
     }
     EXPECT_EQ(player.game().world.each<gui_gfxTimed>().count(), sparkles + 2);
     player.restart();
     EXPECT_THAT(belongings(player), ElementsAre(5000 - 1750 - 650, 5, 0, 0, mostHearts, 1));
+}
+
+TEST(Shop, AHeartPackIsForSaleAgainOnceASaveCouldHoldItsHearts) {
+    Player player{Save{.coins = 5000, .hearts = mostHearts}};
+    openShop(player, hearts);
+    EXPECT_THAT(buyLooks(player), ElementsAre("locked", "locked", "locked"));
+    // As a backup brought back from the level service may do while the shop is open.
+    player.globals().game_MC_lifePointsMax = mostHearts - 2;
+    player.step();
+    EXPECT_THAT(buyLooks(player), ElementsAre("650", "950", "locked"));
+    player.tap(mainButton(1));
+    EXPECT_THAT(belongings(player), ElementsAre(5000 - 950, 5, 0, 0, mostHearts, 1));
 }
 
 TEST(Shop, EachVideoItemIsGrantedOnTheViewThatReachesItsTarget) {
