@@ -27,9 +27,10 @@ inline constexpr ListOrder listOrders[] = {
 /// The rows that a list keeps, in the order served; the entries after them are left out. A row's number
 /// stands before its name, and three digits are as many as keep clear of the name.
 inline constexpr std::size_t mostListedLevels = 999;
-/// A longer answer has failed. Reading the densest list of this size, which keeps no row and so is read to
-/// its end, takes a small part of a frame; a list whose entries carry a great deal besides a name and an id
-/// still fits, and so do the longest ids in every entry of a list of several hundred.
+/// A longer answer has failed. The densest list of this size, which keeps no row and so is read to its end,
+/// is read in well under half a frame, even on a busy machine. A list whose entries carry a great deal
+/// besides a name and an id still fits, and so do the longest names and ids in every one of several hundred
+/// entries.
 inline constexpr std::size_t mostListBytes = 1 << 20;
 
 /// The rows of a list that can be shown: each has a name and an id that can be asked for, and there are no
