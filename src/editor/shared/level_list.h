@@ -25,7 +25,7 @@ inline constexpr ListOrder listOrders[] = {
 };
 
 /// The rows that a list keeps, in the order served; the entries after them are left out. A row's number
-/// stands before its name, and three digits are as many as keep clear of the name.
+/// stands before its name, in room enough for three digits; a fourth would run into the name.
 inline constexpr std::size_t mostListedLevels = 999;
 /// A longer answer has failed. The densest list of this size, which keeps no row and so is read to its end,
 /// is read in well under half a frame, even on a busy machine. A list whose entries carry a great deal
