@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string_view>
 
 namespace {
 
@@ -21,8 +22,9 @@ constexpr Limit limits[] = {
     {"levelLoad/100000", "levelLoad/10000", 25},
 };
 
+/// For every benchmark whose name begins with `start`.
 struct Budget {
-    const char* name;
+    std::string_view start;
     double microseconds;
 };
 
@@ -31,6 +33,10 @@ constexpr double frameTime = 1e6 / 30;
 constexpr Budget budgets[] = {
     {"crowdOfBatsFrame", frameTime},
     {"crowdOfFireTrapsFrame", frameTime},
+    // Every list at the bound, and every larger one, which is refused. A list is read in the frame in which
+    // it arrives, and keeps half of that frame free for a machine that is busy with more than the game.
+    {"listArrivesFrame/", frameTime / 2},
+    {"refusedListFrames/", frameTime / 2},
 };
 
 /// Keeps each benchmark's quickest repetition, which is the one that other programs disturbed least.
@@ -48,8 +54,11 @@ struct Judge : benchmark::ConsoleReporter {
             if (run.error_occurred || (allocations != run.counters.end() && allocations->second > 0)) {
                 passed = false;
             }
-            double& time = quickest.try_emplace(run.benchmark_name(), run.GetAdjustedCPUTime()).first->second;
-            time = std::min(time, run.GetAdjustedCPUTime());
+            // A benchmark that times itself gives the time that it measured, such as its longest frame.
+            const bool timedItself = run.benchmark_name().ends_with("/manual_time");
+            const double measured = timedItself ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime();
+            double& time = quickest.try_emplace(run.benchmark_name(), measured).first->second;
+            time = std::min(time, measured);
         }
     }
 };
@@ -67,10 +76,12 @@ int main(int argc, char** argv) {
         fmt::print("{} costs {:.2f} times {}; the limit is {}\n", large, ratio, small, limit);
         if (ratio > limit) judge.passed = false;
     }
-    for (const auto& [name, budget] : budgets) {
-        if (!judge.quickest.contains(name)) continue;
-        fmt::print("{} takes {:.0f} µs; the budget is {:.0f}\n", name, judge.quickest[name], budget);
-        if (judge.quickest[name] > budget) judge.passed = false;
+    for (const auto& [start, budget] : budgets) {
+        for (const auto& [name, time] : judge.quickest) {
+            if (!name.starts_with(start)) continue;
+            fmt::print("{} takes {:.0f} µs; the budget is {:.0f}\n", name, time, budget);
+            if (time > budget) judge.passed = false;
+        }
     }
     fmt::print("{}\n", judge.passed ? "passed" : "FAILED");
     return judge.passed ? 0 : 1;

@@ -7,21 +7,19 @@
 namespace omb {
 namespace {
 
-constexpr int deepestNesting = 32;
-
 /// Looks only at brackets and quotes, so that a flood of brackets is refused before anything is built from
 /// it.
 bool isNestedTooDeep(std::string_view text) {
     int depth = 0;
     bool inString = false;
-    for (std::size_t index = 0; index < text.size() && depth <= deepestNesting; ++index) {
+    for (std::size_t index = 0; index < text.size() && depth <= deepestJsonNesting; ++index) {
         const char character = text[index];
         if (character == '"') inString = !inString;
         if (inString && character == '\\') ++index;
         if (!inString && (character == '[' || character == '{')) ++depth;
         if (!inString && (character == ']' || character == '}')) --depth;
     }
-    return depth > deepestNesting;
+    return depth > deepestJsonNesting;
 }
 
 }  // namespace

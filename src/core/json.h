@@ -8,7 +8,10 @@
 
 namespace omb {
 
-/// Nothing for a text that is not JSON, or is nested deeper than any answer that we expect.
+/// No answer that we expect is nested deeper than this.
+inline constexpr int deepestJsonNesting = 32;
+
+/// Nothing for a text that is not JSON, or is nested deeper than `deepestJsonNesting`.
 std::optional<nlohmann::json> parseJson(std::string_view text);
 
 /// The member as a number, when it is one or the text of one. `object` need not be an object.

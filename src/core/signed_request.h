@@ -11,9 +11,10 @@ namespace omb {
 
 struct Game;
 
-/// The longest id, of an account or of a level, that the service's messages carry. No real server makes a
-/// longer one, and it would be sent with every message and kept in the save.
-inline constexpr std::size_t longestId = 64;
+/// The longest id, of an account or of a level, that the game takes from a server, in bytes: room for a hash
+/// written out in full many times over. A level's id, escaped, still leaves the request for its map well
+/// within the 8 KiB that web servers commonly take of a request's first line.
+inline constexpr std::size_t longestId = 1 << 10;
 
 /// Keys and their values, in the order in which they are signed.
 using Message = std::vector<std::pair<std::string, std::string>>;

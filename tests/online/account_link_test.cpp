@@ -42,13 +42,15 @@ TEST(AccountLink, EverySystemFindsItsAccountAgain) {
 }
 
 TEST(AccountLink, OnlyAnAnswerWithAnIdOfASensibleLengthLinks) {
-    const std::string longest(64, 'a');
+    const std::string longer(65, 'a');
+    const std::string longest(1024, 'a');
     const struct {
         std::string body;
         std::string account;
         std::string popup;
     } cases[] = {
         {R"({"i":42,"he":0})", "42", ""},
+        {R"({"i":")" + longer + R"(","he":0})", longer, ""},
         {R"({"i":")" + longest + R"(","he":0})", longest, ""},
         {R"({"i":"a)" + longest + R"(","he":0})", "", ""},
         {"KO", "", "error3b"},

@@ -1,7 +1,6 @@
 #include "editor/shared/browser.h"
 
 #include "core/debug_log.h"
-#include "core/json.h"
 #include "core/locale.h"
 #include "core/screen.h"
 #include "core/sound.h"
@@ -70,13 +69,9 @@ void showMessage(Game& game, const Browser& con) {
 }
 
 void showList(Game& game, Browser& con) {
-    const auto answer = parseJson(con.http_dataReceived);
-    if (!answer || !isLevelList(*answer)) {
+    const auto answer = decodeLevelList(con.http_dataReceived);
+    if (!answer) {
         debugLog(game, "SHARED: the answer is no list of levels");
-        return;
-    }
-    if (!isWithinBounds(*answer)) {
-        openError(game, "error5");
         return;
     }
     game.world.destroy(con.dragMenuObj);

@@ -1,26 +1,128 @@
 #include "editor/shared/level_list.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "core/json.h"
 #include "core/signed_request.h"
-#include "engine/text.h"
 
 namespace omb {
 namespace {
 
-const nlohmann::json& entriesOf(const nlohmann::json& answer) {
-    return answer.contains("default") ? answer.at("default") : answer;
-}
+/// Builds the rows as the answer is read, and nothing else of it: whatever an entry carries besides its name
+/// and its id costs only the reading.
+class ListReader : public nlohmann::json_sax<nlohmann::json> {
+public:
+    LevelList list;
 
-void collect(const nlohmann::json& answer, const std::string& member, std::vector<std::string>& list) {
-    list.clear();
-    if (!isLevelList(answer)) return;
-    for (const nlohmann::json& entry : entriesOf(answer)) {
-        const auto has = [&](const std::string& key) { return !textMember(entry, key).value_or("").empty(); };
-        if (has("n") && has("url")) list.push_back(entry.at(member).get<std::string>());
+    bool isList() const { return isList_; }
+    bool isFull() const { return list.names.size() >= mostListedLevels; }
+
+    bool null() override { return value(); }
+    bool boolean(bool /*value*/) override { return value(); }
+    bool number_integer(number_integer_t /*value*/) override { return value(); }
+    bool number_unsigned(number_unsigned_t /*value*/) override { return value(); }
+    bool number_float(number_float_t /*value*/, const string_t& /*text*/) override { return value(); }
+    bool binary(binary_t& /*value*/) override { return value(); }
+
+    bool string(string_t& text) override {
+        if (isEntryMember()) {
+            if (member_ == Member::name) name_ = std::move(text);
+            if (member_ == Member::id) id_ = std::move(text);
+        }
+        return value();
     }
-}
+
+    bool key(string_t& key) override {
+        if (depth_ == 1 && topIsObject_) {
+            awaitingDefault_ = key == "default";
+            // As with any member given twice, the last one counts.
+            if (awaitingDefault_) forgetList();
+        }
+        if (isEntryMember()) {
+            member_ = key == "n" ? Member::name : key == "url" ? Member::id : Member::other;
+            if (member_ == Member::name) name_.reset();
+            if (member_ == Member::id) id_.reset();
+        }
+        return true;
+    }
+
+    bool start_object(std::size_t /*elements*/) override {
+        if (depth_ == 0) topIsObject_ = true;
+        if (isListElement()) {
+            inEntry_ = true;
+            name_.reset();
+            id_.reset();
+        }
+        value();
+        return open();
+    }
+
+    bool end_object() override {
+        --depth_;
+        if (inEntry_ && isListElement()) {
+            inEntry_ = false;
+            keepEntry();
+        }
+        return !isFull();
+    }
+
+    bool start_array(std::size_t /*elements*/) override {
+        if (depth_ == 0 || (depth_ == 1 && awaitingDefault_)) {
+            isList_ = true;
+            listDepth_ = depth_ + 1;
+        }
+        value();
+        return open();
+    }
+
+    bool end_array() override {
+        --depth_;
+        if (depth_ + 1 == listDepth_) listDepth_ = 0;
+        return true;
+    }
+
+    bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
+                     const nlohmann::detail::exception& /*error*/) override {
+        return false;
+    }
+
+private:
+    enum class Member { other, name, id };
+
+    bool open() { return ++depth_ <= deepestJsonNesting; }
+    bool isListElement() const { return listDepth_ > 0 && depth_ == listDepth_; }
+    bool isEntryMember() const { return inEntry_ && depth_ == listDepth_ + 1; }
+
+    /// Whatever value comes has been the one awaited.
+    bool value() {
+        if (depth_ == 1) awaitingDefault_ = false;
+        return true;
+    }
+
+    void forgetList() {
+        isList_ = false;
+        list = {};
+    }
+
+    void keepEntry() {
+        const bool usable = name_ && id_ && !name_->empty() && !id_->empty() && id_->size() <= longestId;
+        if (!usable) return;
+        list.names.push_back(std::move(*name_));
+        list.ids.push_back(std::move(*id_));
+    }
+
+    int depth_ = 0;
+    bool topIsObject_ = false;
+    bool awaitingDefault_ = false;
+    bool isList_ = false;
+    /// How deep the entries of the list lie; 0 while no list is open.
+    int listDepth_ = 0;
+    bool inEntry_ = false;
+    Member member_ = Member::other;
+    std::optional<std::string> name_;
+    std::optional<std::string> id_;
+};
 
 }  // namespace
 
@@ -29,25 +131,20 @@ std::string_view orderWord(std::string_view orderName) {
     return order == std::end(listOrders) ? "" : order->word;
 }
 
-bool isLevelList(const nlohmann::json& answer) {
-    return entriesOf(answer).is_array();
+std::optional<LevelList> decodeLevelList(std::string_view answer) {
+    ListReader reader;
+    // A reader that is full stops, and what follows its last row is not read.
+    const bool read = nlohmann::json::sax_parse(answer, &reader) || reader.isFull();
+    if (!read || !reader.isList()) return std::nullopt;
+    return std::move(reader.list);
 }
 
-bool isWithinBounds(const nlohmann::json& list) {
-    const nlohmann::json& entries = entriesOf(list);
-    return entries.size() <= mostListedLevels &&
-           std::ranges::all_of(entries, [](const nlohmann::json& entry) {
-               return textLength(textMember(entry, "n").value_or("")) <= longestLevelName &&
-                      textMember(entry, "url").value_or("").size() <= longestId;
-           });
+void SHARED_levelList_GetLevelNames(const LevelList& answer, std::vector<std::string>& list) {
+    list = answer.names;
 }
 
-void SHARED_levelList_GetLevelNames(const nlohmann::json& answer, std::vector<std::string>& list) {
-    collect(answer, "n", list);
-}
-
-void SHARED_levelList_GetLevelURLS(const nlohmann::json& answer, std::vector<std::string>& list) {
-    collect(answer, "url", list);
+void SHARED_levelList_GetLevelURLS(const LevelList& answer, std::vector<std::string>& list) {
+    list = answer.ids;
 }
 
 }  // namespace omb

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <cstddef>
-#include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,25 +24,33 @@ inline constexpr ListOrder listOrders[] = {
     {"Random", "random", "btn_random", "levSel4"},
 };
 
-/// What a list from a real server holds at most. A name is counted in characters, and the level service takes
-/// none of more than 18; an id is counted in bytes.
-inline constexpr std::size_t mostListedLevels = 500;
-inline constexpr std::size_t longestLevelName = 64;
-/// Room for each entry's longest name and id, with many of their characters escaped, and for a member or two
-/// besides. The densest answer of this size still takes only part of a frame.
-inline constexpr std::size_t mostListBytes = mostListedLevels * 512;
+/// The rows that a list keeps, in the order served; the entries after them are left out. A row's number
+/// stands before its name, in room enough for three digits; a fourth would run into the name.
+inline constexpr std::size_t mostListedLevels = 999;
+/// A longer answer has failed. The densest list of this size, which keeps no row and so is read to its end,
+/// is read in well under half a frame, even on a busy machine. A list whose entries carry a great deal
+/// besides a name and an id still fits, and so do the longest names and ids in every one of several hundred
+/// entries.
+inline constexpr std::size_t mostListBytes = 1 << 20;
+
+/// The rows of a list that can be shown: each has a name and an id that can be asked for, and there are no
+/// more than `mostListedLevels`.
+struct LevelList {
+    std::vector<std::string> names;
+    std::vector<std::string> ids;
+};
 
 /// Empty for a name that is no order's.
 std::string_view orderWord(std::string_view orderName);
 
-/// Whether the answer is an array, or an object with one under "default".
-bool isLevelList(const nlohmann::json& answer);
-/// Whether a level list holds no more entries than `mostListedLevels`, and no name or id longer than the
-/// longest.
-bool isWithinBounds(const nlohmann::json& list);
+/// Nothing for an answer that is not JSON, nested deeper than any answer that we expect, or no list: an
+/// array, or an object with one under "default". An entry that lacks a name or an id, or whose id is longer
+/// than `longestId`, is left out. Only what the rows keep is built, and the answer is read no further than
+/// the last row kept.
+std::optional<LevelList> decodeLevelList(std::string_view answer);
 
-/// These replace the list. Both leave out an entry that lacks a name or an id, so the two stay in step.
-void SHARED_levelList_GetLevelNames(const nlohmann::json& answer, std::vector<std::string>& list);
-void SHARED_levelList_GetLevelURLS(const nlohmann::json& answer, std::vector<std::string>& list);
+/// These replace the list.
+void SHARED_levelList_GetLevelNames(const LevelList& answer, std::vector<std::string>& list);
+void SHARED_levelList_GetLevelURLS(const LevelList& answer, std::vector<std::string>& list);
 
 }  // namespace omb

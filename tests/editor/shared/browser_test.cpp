@@ -7,6 +7,7 @@
 #include "assets/pictures.h"
 #include "core/shared_records.h"
 #include "editor/shared/download.h"
+#include "editor/shared/level_list.h"
 #include "support/online.h"
 #include "ui/drag_list.h"
 
@@ -133,31 +134,62 @@ TEST_F(Browser, ShowsNoListForABadAnswerAndRecoversOnTheNextSort) {
     EXPECT_THAT(con().lvls_nameList, IsEmpty());
 }
 
-TEST_F(Browser, RefusesAListLargerThanARealServerSendsAsAFailure) {
-    const auto list = [](int rows, std::string_view name, std::size_t idLength, std::size_t notes = 0) {
-        auto entries = nlohmann::json::array();
-        for (int row = 0; row < rows; ++row) {
-            entries.push_back(
-                {{"n", name}, {"url", std::string(idLength, 'L')}, {"x", std::string(notes, ' ')}});
-        }
-        return entries.dump();
+TEST_F(Browser, ShowsWhatItCanOfAListAndRefusesOnlyAnAnswerThatNoServerSends) {
+    struct Entry {
+        std::string name;
+        std::string id;
     };
-    std::string longestName;
-    for (int character = 0; character < 64; ++character) longestName += "é";
+    const auto list = [](const std::vector<Entry>& entries, std::size_t notes = 0) {
+        auto array = nlohmann::json::array();
+        for (const auto& [name, id] : entries)
+            array.push_back({{"n", name}, {"url", id}, {"x", std::string(notes, ' ')}});
+        return array.dump();
+    };
+    const auto numbered = [](int rows) {
+        std::vector<Entry> entries;
+        for (int row = 0; row < rows; ++row) entries.push_back({"Zoo", std::to_string(row)});
+        return entries;
+    };
+    std::string hash;
+    for (int digit = 0; digit < 128; ++digit) hash += "0123456789abcdef"[digit * 7 % 16];
+    std::string longestId;
+    while (longestId.size() < 1024) longestId += hash;
+    std::string longName;
+    for (int character = 0; character < 65; ++character) longName += "é";
+
     const struct {
         std::string answer;
         std::size_t rows;
+        std::string firstName;
+        std::string lastId;
+        std::string popup;
     } cases[] = {
-        {list(500, longestName, 64), 500}, {list(501, "Zoo", 2), 0},       {list(1, longestName + "é", 2), 0},
-        {list(1, "Zoo", 65), 0},           {list(100, "Zoo", 2, 6000), 0},
+        {list(numbered(501)), 501, "Zoo", "500"},
+        {list(numbered(1500)), 999, "Zoo", "998"},
+        {list({{"Zoo", std::string(65, 'L')}, {"Hash", hash}, {"Longest", longestId}}), 3, "Zoo", longestId},
+        {list({{"Zoo", "1"}, {"Too long", longestId + "L"}, {"Attic", "3"}}), 2, "Zoo", "3"},
+        {list({{longName, "1"}}), 1, longName, "1"},
+        {list(numbered(600), 600), 600, "Zoo", "599"},
+        {list(numbered(260'000)), 0, "", "", "error5"},
+        {list(numbered(1), 8 << 20), 0, "", "", "error5"},
     };
-    for (const auto& [answer, rows] : cases) {
+    for (const auto& [answer, rows, firstName, lastId, popup] : cases) {
+        SCOPED_TRACE(answer.substr(0, 60));
         answerWith(answer);
         sort("btn_random");
-        EXPECT_EQ(con().dragMenuObj ? con().lvls_nameList.size() : 0, rows);
-        EXPECT_EQ(con().message->visible, rows == 0);
-        EXPECT_EQ(player.popup(), rows == 0 ? "error5" : "");
-        if (rows == 0) player.confirm();
+        ASSERT_EQ(player.popup(), popup);
+        if (!popup.empty()) {
+            player.confirm();
+            EXPECT_FALSE(con().dragMenuObj);
+            EXPECT_TRUE(con().message->visible);
+            continue;
+        }
+        const auto& shown = con().dragMenuObj->as<gui_dragMenu>()->btn_textsList;
+        EXPECT_EQ(shown, con().lvls_nameList);
+        ASSERT_EQ(shown.size(), rows);
+        EXPECT_EQ(shown.front(), firstName);
+        EXPECT_EQ(con().lvls_urlList.size(), rows);
+        EXPECT_EQ(con().lvls_urlList.back(), lastId);
     }
 }
 
@@ -265,6 +297,38 @@ TEST(Download, AMapNeedsASizeAStartAndNotTooManyPieces) {
         {"#brick,16,32,\n#MCstart,16,16,\n", false},
     };
     for (const auto& [map, playable] : cases) EXPECT_EQ(isPlayableMap(map), playable) << map.substr(0, 50);
+}
+
+TEST(LevelList, TakesOnlyTheEntriesOfTheListItselfAndNoAnswerNestedTooDeep) {
+    const auto nested = [](int arrays) {
+        return R"([{"n":"a","url":"1","x":)" + std::string(arrays, '[') + std::string(arrays, ']') + "}]";
+    };
+    std::string fullThenBroken = "[";
+    for (std::size_t row = 0; row < mostListedLevels; ++row) fullThenBroken += R"({"n":"a","url":"1"},)";
+    fullThenBroken += "and then nothing that is JSON";
+    const std::pair<std::string, std::optional<std::size_t>> cases[] = {
+        {R"([{"n":"a","url":"1","more":{"n":"b","url":"2"}}])", 1},
+        {R"([{"n":{"n":"a"},"url":"1"},[{"n":"a","url":"1"}],{"n":"a","url":"1","n":7}])", 0},
+        {R"({"default":[{"n":"a","url":"1"}],"default":[{"n":"b","url":"2"},{"n":"c","url":"3"}]})", 2},
+        {R"({"list":[{"n":"a","url":"1"}]})", std::nullopt},
+        {R"({"default":[{"n":"a","url":"1"}],"default":3})", std::nullopt},
+        {R"({"default":{"n":"a","url":"1"}})", std::nullopt},
+        {R"([{"n":"a","url":"1"}] [])", std::nullopt},
+        {R"([{"n":"a","url":"1"},)", std::nullopt},
+        {R"("[]")", std::nullopt},
+        {nested(30), 1},
+        {nested(31), std::nullopt},
+        {fullThenBroken, mostListedLevels},
+    };
+    for (const auto& [answer, rows] : cases) {
+        SCOPED_TRACE(answer.substr(0, 80));
+        const auto list = decodeLevelList(answer);
+        ASSERT_EQ(list.has_value(), rows.has_value());
+        if (!list) continue;
+        EXPECT_EQ(list->names.size(), *rows);
+        EXPECT_EQ(list->ids.size(), *rows);
+    }
+    EXPECT_THAT(decodeLevelList(cases[2].first)->names, ElementsAre("b", "c"));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // A level's whole life, between two installations and a server, with nothing but what a player can do.
+#include "core/shared_records.h"
 #include "editor/builder.h"
 #include "online/account_link.h"
 #include "support/online.h"
@@ -82,6 +83,43 @@ TEST(SharingStory, ALevelIsPaintedTestedSharedAndThenPlayedAndVotedForElsewhere)
     EXPECT_THAT(level.playedBy, ElementsAre(guestId));
     EXPECT_THAT(level.finishedBy, ElementsAre(guestId));
     EXPECT_THAT(level.likedBy, ElementsAre(guestId));
+}
+
+TEST(SharingStory, IdsAsLongAsAServiceMayMakeThemFollowTheLevelEverywhere) {
+    // With characters that a query, a message or a record might take for its own.
+    std::string levelId = "é&map=L1 #/%+|";
+    while (levelId.size() < 1024) levelId += "0123456789abcdef";
+    levelId.resize(1024);
+    const std::string account = std::string(1023, '9') + "|";
+    StandInServer server;
+    server->service.addLevel("Far", playableMap).id = levelId;
+
+    Player guest{onlineAt(server)};
+    settle(guest);
+    server->service.accounts.at(0).id = account;
+    guest.restart();
+    settle(guest);
+    ASSERT_EQ(accountId(guest.game()), account);
+    guest.open(rm_playMenu);
+    guest.tap("btn_dungeons");
+    ASSERT_NO_FATAL_FAILURE(playTheNewestLevel(guest));
+    EXPECT_EQ(guest.files.read("shared.map"), playableMap);
+    guest.tap("btn_voteLevel");
+    guest.step();
+    guest.tap("btn_voteYes");
+    settle(guest);
+
+    EXPECT_EQ(JSON_maps_getScore(guest.game(), levelId), "0");
+    EXPECT_EQ(JSON_maps_getVoted(guest.game(), levelId), "1");
+    for (const char* servlet : {"played", "finished", "vote"}) {
+        ASSERT_EQ(server.received(servlet).size(), 1) << servlet;
+        EXPECT_EQ(server.received(servlet)[0].fields.at("m"), levelId) << servlet;
+        EXPECT_EQ(server.received(servlet)[0].fields.at("p"), account) << servlet;
+    }
+    const SharedLevel& level = server->service.levels.back();
+    EXPECT_THAT(level.playedBy, ElementsAre(account));
+    EXPECT_THAT(level.finishedBy, ElementsAre(account));
+    EXPECT_THAT(level.likedBy, ElementsAre(account));
 }
 
 }  // namespace
