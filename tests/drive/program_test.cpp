@@ -11,6 +11,7 @@
 #include "engine/datetime.h"
 #include "engine/text.h"
 #include "platform/disk_files.h"
+#include "support/player.h"
 
 namespace omb {
 namespace {
@@ -145,6 +146,17 @@ TEST_F(DriveProgram, OnlyARunningGameHoldsItsFolder) {
 
     EXPECT_EQ(run("--offline", "step 1"), 0) << output;
     EXPECT_THAT(output, HasSubstr("\"running\":true"));
+}
+
+TEST_F(DriveProgram, AProgramThatAGameStartedDoesNotKeepItsFolder) {
+    const std::string waiting = folder + "/waiting";
+    {
+        Player player{Launch{.data = folder + "/saves"}};
+        // As a page that the game opened in a browser outlives the game.
+        ASSERT_EQ(std::system(("sleep 60 >/dev/null 2>&1 & echo $! >'" + waiting + "'").c_str()), 0);
+    }
+    EXPECT_EQ(run("--offline", "step 1"), 0) << output;
+    kill(std::stoi(readFile(waiting).value()), SIGTERM);
 }
 
 }  // namespace
