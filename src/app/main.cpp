@@ -8,6 +8,7 @@
 #include "assets/pictures.h"
 #include "platform/desktop.h"
 #include "platform/disk_files.h"
+#include "platform/folder_lock.h"
 
 int main(int argc, char** argv) try {
     using namespace omb;
@@ -22,6 +23,10 @@ int main(int argc, char** argv) try {
         desktop.run(game);
     } catch (const CLI::ParseError& error) {
         return commandLine.exit(error);
+    } catch (const FolderInUse& error) {
+        std::cerr << "ombrevale: " << error.what() << '\n';
+        showStartFailure(error.what());
+        return EXIT_FAILURE;
     }
 } catch (const std::exception& error) {
     std::cerr << "ombrevale: " << error.what() << '\n';

@@ -7,11 +7,13 @@
 #include "platform/controls.h"
 #include "platform/curl_web.h"
 #include "platform/disk_files.h"
+#include "platform/folder_lock.h"
 #include "platform/frame_pacer.h"
 #include "platform/gamepad.h"
 #include "platform/overlays/advert_card.h"
 #include "platform/overlays/look.h"
 #include "platform/renderer.h"
+#include "platform/sdl.h"
 #include "platform/sdl_audio.h"
 #include "platform/sdl_codec.h"
 #include "platform/stand_ins.h"
@@ -29,6 +31,8 @@ struct Desktop::Parts {
     Options options;
     std::filesystem::path installed;
     const Font& font;
+    /// Taken first: a second game on the folder leaves before it opens a window or reads a file.
+    FolderLock folder{options.dataDirectory};
 
     /// Unpacked while the window opens, which takes longer.
     std::future<std::shared_ptr<const Image>> atlas = std::async(std::launch::async, loadAtlas, installed);
@@ -108,6 +112,21 @@ Desktop::Desktop(Options options, const std::filesystem::path& installed, const 
 }
 
 Desktop::~Desktop() = default;
+
+void showStartFailure(std::string_view reason) {
+    // SDL's stand-ins for a display show nothing, and without a display standard error says it alone. A
+    // game that has nothing to save ends at SIGTERM or SIGINT, box or not.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, visibleVideoDrivers());
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    const SdlPart video{SDL_INIT_VIDEO};
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!video.started() || !driver || std::string_view{driver} == "offscreen" ||
+        std::string_view{driver} == "dummy")
+        return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Ombrevale", std::string{reason}.c_str(), nullptr);
+}
 
 Platform Desktop::platform() {
     Parts& p = *parts_;

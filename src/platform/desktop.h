@@ -14,7 +14,8 @@ class Input;
 class Desktop {
 public:
     /// `font` is for what the platform shows itself, and lies in the installed atlas. Throws, with a reason
-    /// of one line, when there is no display, no OpenGL or no atlas.
+    /// of one line, when there is no display, no OpenGL or no atlas, and `FolderInUse` before all else
+    /// while another game holds the data folder.
     Desktop(Options options, const std::filesystem::path& installed, const Font& font);
     ~Desktop();
 
@@ -31,5 +32,9 @@ private:
 
     std::unique_ptr<Parts> parts_;
 };
+
+/// Shows why the game could not start in a box of the window system, where there is one: a game started
+/// from a menu has no terminal to say it in. Returns once the box is closed.
+void showStartFailure(std::string_view reason);
 
 }  // namespace omb

@@ -10,12 +10,6 @@ namespace {
 
 constexpr Size smallestWindow{240, 160};
 
-/// Left to itself, SDL falls back on a driver that shows nothing, and the game would run unseen. Wayland is
-/// tried only where it could be, because its library complains aloud otherwise.
-const char* visibleDrivers() {
-    return SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
-}
-
 /// The graphics driver holds some memory to its end. Were it unloaded, the leak checker would report that
 /// memory, and under no name that a suppression could give.
 [[maybe_unused]] void keepLibrariesLoaded() {
@@ -38,7 +32,7 @@ GlWindow::GlWindow(Kind kind, Size size) {
         // Nobody reads events here, so a signal turned into one would be lost.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     } else {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, visibleDrivers());
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, visibleVideoDrivers());
     }
     video_.emplace(SDL_INIT_VIDEO);
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);

@@ -16,6 +16,12 @@ namespace omb {
     throw std::runtime_error(trouble + ": " + SDL_GetError());
 }
 
+/// Left to itself, SDL falls back on a video driver that shows nothing, and the game would run unseen.
+/// Wayland is tried only where it could be, because its library complains aloud otherwise.
+inline const char* visibleVideoDrivers() {
+    return SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
+}
+
 /// Keeps a part of SDL running. SDL counts its users, so any number may live side by side.
 class SdlPart {
 public:

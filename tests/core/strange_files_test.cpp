@@ -67,10 +67,13 @@ TEST_F(StrangeFiles, AnIdFarLargerThanAnIdIsReplacedByANewOne) {
 
 TEST_F(StrangeFiles, AMapFarLargerThanTheEditorsMakeIsRefusedAsABrokenOneIs) {
     putAbsurd("temp.map");
-    Builder touch{rm_editorPhone, {}, onDisk()};
-    EXPECT_EQ(touch.room(), rm_editorPhone);
-    EXPECT_THAT(touch.pieces(), IsEmpty());
-    EXPECT_TRUE(isAbsurd("temp.map.damaged"));
+    {
+        // One game on the folder at a time: this one ends before the next starts.
+        Builder touch{rm_editorPhone, {}, onDisk()};
+        EXPECT_EQ(touch.room(), rm_editorPhone);
+        EXPECT_THAT(touch.pieces(), IsEmpty());
+        EXPECT_TRUE(isAbsurd("temp.map.damaged"));
+    }
 
     putAbsurd("attic.map");
     Builder pc{rm_editor, {}, onDisk()};
@@ -107,6 +110,13 @@ TEST_F(StrangeFiles, ADamagedSaveIsKeptUnderANameThatNothingHoldsYet) {
         EXPECT_EQ(fs::symlink_status(folder / "iniFile.json.damaged").type(), before.type());
         EXPECT_EQ(readFile(outside), "private");
     }
+}
+
+TEST_F(StrangeFiles, ALinkInThePlaceOfTheLockLeadsNothingOutOfTheFolder) {
+    fs::create_symlink(root.path() / "elsewhere", folder / DiskFiles::lockName);
+    Player player{onDisk(Save{.coins = 40})};
+    EXPECT_EQ(player.globals().game_MC_collectablesAll, 40);
+    EXPECT_FALSE(fs::exists(root.path() / "elsewhere"));
 }
 
 TEST_F(StrangeFiles, ALevelIsSavedUnderATypedNameOnlyAsAFileOfTheFolderItself) {

@@ -7,6 +7,7 @@
 namespace omb {
 
 void Harness::start() {
+    machine.holdFolder();
     while (machine.completions.count() > 0) machine.completions.take();
     machine.closeDialogs();
     game_ = std::make_unique<Game>(machine.platform());

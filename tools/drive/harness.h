@@ -20,8 +20,9 @@ public:
     /// Runs at each start, once the game is wired together and before it enters its first room.
     std::function<void(Game&)> onStart;
 
-    /// Starts the game and enters its first room. Called again, it is a new run of the program on the same
-    /// machine, after the last one was killed.
+    /// Starts the game and enters its first room, holding its data folder first. Called again, it is a new
+    /// run of the program on the same machine, after the last one was killed. Throws `FolderInUse`, having
+    /// touched nothing, while another game holds the folder.
     void start();
 
     Game& game() { return *game_; }

@@ -13,6 +13,11 @@ Platform Machine::platform() {
             *this,       *videoAdverts, banner, player, *facebook, analytics_};
 }
 
+void Machine::holdFolder() {
+    folder_.reset();
+    if (files == &disk) folder_.emplace(options.dataDirectory);
+}
+
 bool Machine::answerDialog(const std::optional<std::string>& text) {
     if (dialogs_.empty()) return false;
     completions.post(DialogEvent{dialogs_.front(), text.has_value(), text.value_or("")});

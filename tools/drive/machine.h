@@ -5,6 +5,7 @@
 
 #include "platform/curl_web.h"
 #include "platform/disk_files.h"
+#include "platform/folder_lock.h"
 #include "platform/options.h"
 #include "platform/sdl_codec.h"
 #include "platform/stand_ins.h"
@@ -24,6 +25,9 @@ public:
     explicit Machine(Options machineOptions);
 
     Platform platform();
+    /// Lets go of the data folder and takes it again, as a new run of the program does; only while the
+    /// game's files are the disk's. Throws `FolderInUse` while another process holds the folder.
+    void holdFolder();
 
     void passFrame() { ++frames_; }
     void passTime(double seconds) { startTime += seconds; }
@@ -99,6 +103,7 @@ private:
     AbsentFacebook noFacebook_{completions};
     LoggedAnalytics analytics_{[this](std::string_view event) { note("analytics", event); }};
     std::optional<LocalIdentity> localIdentity_;
+    std::optional<FolderLock> folder_;
 };
 
 }  // namespace omb
