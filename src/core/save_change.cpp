@@ -7,6 +7,13 @@
 #include "core/game.h"
 
 namespace omb {
+namespace {
+
+void logWaiting(Game& game, const std::vector<std::string>& files) {
+    for (const std::string& file : files) debugLog(game, "SAVE: could not put " + file + " in place yet");
+}
+
+}  // namespace
 
 const std::string* StagedSaves::find(std::string_view file) const {
     const auto found = std::ranges::find(files_, file, &FileChange::name);
@@ -28,11 +35,20 @@ SaveChange::SaveChange(Game& game) : game_(game) {
 
 SaveChange::~SaveChange() {
     StagedSaves& staged = game_.stagedSaves;
-    if (--staged.depth_ > 0) return;
-    const std::vector<FileChange> files = std::exchange(staged.files_, {});
-    if (game_.platform.files.writeTogether(files)) return;
-    for (const FileChange& file : files) debugLog(game_, "SAVE: could not write " + file.name);
-    game_.globals.pendingSaveError = "error1";
+    if (--staged.depth_ > 0 || staged.files_.empty()) return;
+    const ChangeOutcome outcome = game_.platform.files.writeTogether(staged.files_);
+    if (outcome.decided) {
+        staged.files_.clear();
+    } else {
+        // Kept, to go in whole with the next change that can: written alone, a later file would tear it.
+        for (const FileChange& file : staged.files_) debugLog(game_, "SAVE: could not write " + file.name);
+    }
+    logWaiting(game_, outcome.waiting);
+    if (!outcome.decided || !outcome.waiting.empty()) game_.globals.pendingSaveError = "error1";
+}
+
+void recoverSaves(Game& game) {
+    logWaiting(game, game.platform.files.recover());
 }
 
 }  // namespace omb

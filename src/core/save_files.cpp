@@ -86,7 +86,7 @@ std::optional<double> readChangeStamp(Game& game) {
 }
 
 void loadOrCreateSaves(Game& game) {
-    game.platform.files.recover();
+    recoverSaves(game);
     const SaveChange change{game};
     Globals& g = game.globals;
     g.game_veryFirstRun = !loadSaveMap(game, g.json_iniFile);

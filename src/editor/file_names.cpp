@@ -14,9 +14,20 @@ namespace omb {
 namespace {
 
 /// Some file systems take "A" and "a" for one name.
+char folded(unsigned char letter) {
+    return static_cast<char>(std::tolower(letter));
+}
+
 bool isSameName(std::string_view a, std::string_view b) {
-    return std::ranges::equal(
-        a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+    return std::ranges::equal(a, b, {}, folded, folded);
+}
+
+/// The files that keep the saves whole, in small letters or capitals: such a name in small letters is one
+/// of theirs too.
+bool isFilesOwn(Files& files, std::string_view name) {
+    std::string small{name};
+    std::ranges::transform(small, small.begin(), folded);
+    return files.isOwnName(small);
 }
 
 /// These are kept free even while there is no such file.
@@ -41,7 +52,7 @@ bool isSafeLevelFile(Game& game, std::string_view file) {
     // A folder made for a level could stand in the way of a file that the game keeps, and one that is there
     // could be a link to anywhere.
     if (!isContainedName(file) || file.find('/') != std::string_view::npos) return false;
-    if (isReserved(game, file) || files.isInstalled(file)) return false;
+    if (isReserved(game, file) || isFilesOwn(files, file) || files.isInstalled(file)) return false;
     // The settings may go by any name.
     return file.ends_with(mapExtension) || !files.exists(file) || isMapFile(game, file);
 }

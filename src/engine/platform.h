@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/completion.h"
 #include "engine/file_bounds.h"
@@ -21,6 +22,16 @@ struct FileChange {
     std::string content;
 };
 
+/// What became of a change of several files.
+struct ChangeOutcome {
+    /// Whether the change went in. From then on every read sees it, and neither a kill nor a failure undoes
+    /// it.
+    bool decided = false;
+    /// Files of a decided change, this one or an earlier one, that could not be put in place yet. Reads see
+    /// them as the change left them, and no other change goes in until they are in place.
+    std::vector<std::string> waiting;
+};
+
 /// Files by name, with "/" between folders. A name that would lead out of the working directory names no
 /// file: it is not found and cannot be written.
 class Files : public Interface {
@@ -32,6 +43,9 @@ public:
     virtual bool isInstalled(std::string_view name) = 0;
     /// Whether the working directory holds it, whatever the installed files hold.
     virtual bool isWritten(std::string_view name) = 0;
+    /// Whether the working directory keeps the name for files of its own, which make changes of several
+    /// files whole: another file of that name would be taken by a change, or removed as a leftover.
+    virtual bool isOwnName(std::string_view name) = 0;
 
     /// These change only the working directory. A write makes missing folders, and replaces the file whole
     /// or not at all.
@@ -41,13 +55,14 @@ public:
     [[nodiscard]] virtual bool write(std::string_view name, std::string_view content) = 0;
     [[nodiscard]] virtual bool rename(std::string_view from, std::string_view to) = 0;
     virtual void remove(std::string_view name) = 0;
-    /// Replaces several files as one: a process killed at any instant leaves, once the next start has
-    /// called `recover`, every one of them old or every one new.
-    [[nodiscard]] virtual bool writeTogether(std::span<const FileChange> changes) = 0;
-    /// Finishes a change of several files that a kill cut short once it was decided, drops one that was
-    /// not, and removes the temporary files that killed writes left. The game calls it as it starts,
-    /// before it reads anything of its own.
-    virtual void recover() = 0;
+    /// Replaces several files as one, or one alone: a process killed at any instant leaves, once the next
+    /// start has called `recover`, every one of them old or every one new. A change that is not decided has
+    /// changed nothing.
+    [[nodiscard]] virtual ChangeOutcome writeTogether(std::span<const FileChange> changes) = 0;
+    /// Finishes a change that a kill or a failure cut short once it was decided, drops one that was not,
+    /// and removes the temporary files that killed writes left. Gives the files that still could not be put
+    /// in place. The game calls it as it starts, before it reads anything of its own.
+    virtual std::vector<std::string> recover() = 0;
 };
 
 /// Whether a name stays inside the folder in which it is looked up.

@@ -106,11 +106,12 @@ DiskFiles::DiskFiles(fs::path working, fs::path installed)
 
 std::optional<std::string> DiskFiles::read(std::string_view name, std::size_t most) {
     if (!isContainedName(name)) return std::nullopt;
-    return readFile((isFile(working_ / name) ? working_ : installed_) / name, most);
+    const fs::path written = holderOf(name);
+    return readFile(isFile(written) ? written : installed_ / name, most);
 }
 
 bool DiskFiles::exists(std::string_view name) {
-    return isContainedName(name) && (isFile(working_ / name) || isFile(installed_ / name));
+    return isWritten(name) || isInstalled(name);
 }
 
 bool DiskFiles::isInstalled(std::string_view name) {
@@ -118,7 +119,7 @@ bool DiskFiles::isInstalled(std::string_view name) {
 }
 
 bool DiskFiles::isWritten(std::string_view name) {
-    return isContainedName(name) && isFile(working_ / name);
+    return isContainedName(name) && isFile(holderOf(name));
 }
 
 bool DiskFiles::write(std::string_view name, std::string_view content) {
@@ -142,6 +143,10 @@ bool DiskFiles::rename(std::string_view from, std::string_view to) {
 
 bool DiskFiles::replace(std::string_view from, std::string_view to) {
     return prepareMove(from, to) && replaceFile(working_ / from, working_ / to);
+}
+
+bool DiskFiles::isChangeable(std::string_view name) {
+    return name.find('\n') == std::string_view::npos && !isOwnName(name) && isSafeToChange(working_, name);
 }
 
 bool DiskFiles::prepareMove(std::string_view from, std::string_view to) {

@@ -12,18 +12,23 @@ class DiskFiles : public Files {
 public:
     DiskFiles(std::filesystem::path working, std::filesystem::path installed);
 
+    /// A file that a decided change has not yet put in place reads as that change left it.
     std::optional<std::string> read(std::string_view name, std::size_t most) override;
     bool exists(std::string_view name) override;
     bool isInstalled(std::string_view name) override;
     bool isWritten(std::string_view name) override;
+    /// The record, the files waiting in it, the temporary files and the lock: only at the top of the working
+    /// directory, and only as this class spells them.
+    bool isOwnName(std::string_view name) override;
     bool write(std::string_view name, std::string_view content) override;
     bool rename(std::string_view from, std::string_view to) override;
     void remove(std::string_view name) override;
     /// Each new content is written to a file of its own and synced, then a record that names them all; only
-    /// then are they renamed into place, and the record removed. A start that finds a whole record finishes
-    /// its renames, and one that finds none, or a torn one, leaves the old files.
-    bool writeTogether(std::span<const FileChange> changes) override;
-    void recover() override;
+    /// then are they renamed into place, and the record removed once every one is in place. A start that
+    /// finds a whole record finishes its renames, and one that finds none, or a torn one, leaves the old
+    /// files. One file alone is simply written, once an earlier change is finished.
+    ChangeOutcome writeTogether(std::span<const FileChange> changes) override;
+    std::vector<std::string> recover() override;
 
     /// A write's temporary file is named so, followed by the six random letters that `mkostemp` fills in.
     static constexpr std::string_view temporaryPrefix = ".writing-";
@@ -33,8 +38,17 @@ public:
     static constexpr std::string_view lockName = ".lock";
 
 private:
-    /// Puts in place what the record names, and removes it. False when something could not be renamed.
-    bool finishChange();
+    /// The names of the decided change whose record stands, in their places; nothing without a record or
+    /// with a damaged one.
+    std::optional<std::vector<std::string>> decidedNames();
+    /// Whether the name may be a file of a change, and its record can name it.
+    bool isChangeable(std::string_view name);
+    /// Where the content of the name is for now: in a file waiting in the record, or in its own.
+    std::filesystem::path holderOf(std::string_view name);
+    /// Puts in place what the record names, and removes it; a damaged record is removed at once. Adds the
+    /// names that could not be put in place to `waiting`, and then leaves the record. False when the record
+    /// stays.
+    bool finishChange(std::vector<std::string>& waiting);
     /// Puts a file in another's place, as a write does.
     bool replace(std::string_view from, std::string_view to);
     /// Whether a file may be moved to the other name, whose folder is then made.

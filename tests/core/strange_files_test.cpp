@@ -5,6 +5,7 @@
 #include "editor/builder.h"
 #include "platform/fixtures.h"
 #include "platform/stand_ins.h"
+#include "shop/shopper.h"
 
 namespace omb {
 namespace {
@@ -139,6 +140,49 @@ TEST_F(StrangeFiles, ALevelIsSavedUnderATypedNameOnlyAsAFileOfTheFolderItself) {
     builder.tap("btn_save");
     builder.type("attic.map");
     EXPECT_EQ(builder.popup(), "edit10");
+}
+
+TEST_F(StrangeFiles, ALevelTakesNoNameThatTheSavesKeepForThemselvesAndOneThatOnlyLooksLikeItIsKept) {
+    const struct {
+        const char* name;
+        bool kept;
+    } names[] = {
+        {".commit", false},         {".commit-2", false},       {".commit-17", false},
+        {".writing-abcdef", false}, {".writing-A1b2C3", false}, {".lock", false},
+        {".COMMIT-1", false},       {".Writing-abcdef", false}, {".commit.map", true},
+        {".commit-0", true},        {".commit-02", true},       {".commit-", true},
+        {".commit-2a", true},       {".writing-abcde", true},   {".writing-abcdefg", true},
+        {".writing-ab.map", true},  {".writing-ab_def", true},  {".locked", true},
+    };
+    root.put("working/temp.map", playableMap);
+    {
+        Builder pc{rm_editor, {}, onDisk(Save{.coins = 1000})};
+        pc.takeLog("message");
+        for (const auto& [name, kept] : names) {
+            SCOPED_TRACE(name);
+            pc.tap("btn_save");
+            pc.type(name);
+            EXPECT_EQ(pc.popup(), kept ? "edit10" : "");
+            if (!pc.popup().empty()) pc.confirm();
+            if (!kept) {
+                EXPECT_THAT(pc.takeLog("message"),
+                            ElementsAre("ERROR: A level cannot be saved as [" + std::string{name} + "]."));
+            }
+        }
+    }
+    // What the touch editor keeps of a level shared under that name.
+    Builder touch{rm_editorPhone, {}, onDisk(std::nullopt)};
+    touch.globals().game_levelDoable = true;
+    touch.tap("btn_share");
+    touch.confirm();
+    touch.type(".writing-ab");
+
+    touch.open(rm_shop);
+    touch.tap(mainButton(0));
+    touch.restart();
+    EXPECT_EQ(touch.globals().game_MC_collectablesAll, 700);
+    for (const auto& [name, kept] : names) EXPECT_EQ(fs::is_regular_file(folder / name), kept) << name;
+    EXPECT_TRUE(fs::exists(folder / ".writing-ab.map"));
 }
 
 }  // namespace

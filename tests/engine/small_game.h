@@ -39,11 +39,12 @@ struct BarePlatform : Files,
     bool exists(Text) override { return false; }
     bool isInstalled(Text) override { return false; }
     bool isWritten(Text) override { return false; }
+    bool isOwnName(Text) override { return false; }
     bool write(Text, Text) override { return false; }
     bool rename(Text, Text) override { return false; }
     void remove(Text) override {}
-    bool writeTogether(std::span<const FileChange>) override { return false; }
-    void recover() override {}
+    ChangeOutcome writeTogether(std::span<const FileChange>) override { return {}; }
+    std::vector<std::string> recover() override { return {}; }
     void setChannelCount(int) override {}
     void play(Text, int) override {}
     void playMusic(Text) override {}

@@ -1,5 +1,8 @@
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +17,9 @@
 namespace omb {
 namespace {
 
+/// A folder that `working` does not look into.
+constexpr std::string_view nestName = "nest";
+
 struct FilesOnDisk : testing::Test {
     ScratchFolder root;
     DiskFiles files{root.path() / "working", root.path() / "installed"};
@@ -21,8 +27,10 @@ struct FilesOnDisk : testing::Test {
     std::set<std::string> working() const {
         std::set<std::string> names;
         const std::filesystem::path folder = root.path() / "working";
-        for (const auto& entry : std::filesystem::recursive_directory_iterator{folder}) {
-            if (entry.is_regular_file()) names.insert(std::filesystem::relative(entry.path(), folder));
+        for (auto entry = std::filesystem::recursive_directory_iterator{folder};
+             entry != std::filesystem::recursive_directory_iterator{}; ++entry) {
+            if (entry->path().filename() == nestName) entry.disable_recursion_pending();
+            if (entry->is_regular_file()) names.insert(entry->path().lexically_relative(folder));
         }
         return names;
     }
@@ -130,7 +138,7 @@ TEST_F(FilesOnDisk, FilesWrittenTogetherAreAllOldOrAllNewWhereverAKillFalls) {
             for (int count = 0;; ++count) {
                 const std::string content = fmt::format("{} {}", round, count);
                 const FileChange changes[] = {{"a", content}, {"b", content}, {"maps/c", content}};
-                if (!files.writeTogether(changes)) _exit(1);
+                if (!files.writeTogether(changes).decided) _exit(1);
             }
         }
         usleep(random.whole(0, 30000));
@@ -139,7 +147,9 @@ TEST_F(FilesOnDisk, FilesWrittenTogetherAreAllOldOrAllNewWhereverAKillFalls) {
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status));
 
-        halfDone += files.read("a", FileBound::save) != files.read("maps/c", FileBound::save);
+        // Reads see a change whole as soon as it is decided, so only the files themselves show it half done.
+        const std::filesystem::path folder = root.path() / "working";
+        halfDone += readFile(folder / "a") != readFile(folder / "maps/c");
         files.recover();
         EXPECT_EQ(files.read("a", FileBound::save), files.read("b", FileBound::save)) << round;
         EXPECT_EQ(files.read("a", FileBound::save), files.read("maps/c", FileBound::save)) << round;
@@ -150,13 +160,104 @@ TEST_F(FilesOnDisk, FilesWrittenTogetherAreAllOldOrAllNewWhereverAKillFalls) {
     EXPECT_GT(halfDone, 0);
 }
 
-TEST_F(FilesOnDisk, AStartRemovesWhatKilledWritesLeftAndNothingElse) {
-    for (const std::string name : {".writing-a1b2c3", "maps/.writing-d4e5f6", ".commit-2"})
+/// Folders in folders, deeper than a path can name, which stops a walk of every folder.
+class DeepNest {
+public:
+    static constexpr int depth = 5000;
+
+    explicit DeepNest(std::filesystem::path top) : top_(std::move(top)) {
+        ::mkdir(top_.c_str(), 0700);
+        int folder = ::open(top_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        for (int level = 1; level < depth && folder >= 0; ++level) {
+            ::mkdirat(folder, "n", 0700);
+            const int inner = ::openat(folder, "n", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            ::close(folder);
+            folder = inner;
+        }
+        if (folder >= 0) ::close(folder);
+    }
+    DeepNest(const DeepNest&) = delete;
+    DeepNest& operator=(const DeepNest&) = delete;
+    /// No path names the bottom, so the nest is taken apart from the top: its inner folder moves up in its
+    /// place, a level at a time.
+    ~DeepNest() {
+        const std::string inner = (top_ / "n").string();
+        const std::string lifted = top_.string() + "-lifted";
+        while (::rename(inner.c_str(), lifted.c_str()) == 0) {
+            ::rmdir(top_.c_str());
+            ::rename(lifted.c_str(), top_.c_str());
+        }
+        ::rmdir(top_.c_str());
+    }
+
+private:
+    std::filesystem::path top_;
+};
+
+TEST_F(FilesOnDisk, AChangeThatCannotBePutWholeInPlaceWaitsInItsRecordForTheNextCommitOrStart) {
+    namespace fs = std::filesystem;
+    using testing::ElementsAre;
+    const fs::path folder = root.path() / "working";
+    const auto change = [](std::string_view content) {
+        return std::vector<FileChange>{{"a", std::string{content}}, {"b", std::string{content}}};
+    };
+    ASSERT_TRUE(files.writeTogether(change("old")).decided);
+    for (const bool restart : {false, true}) {
+        SCOPED_TRACE(restart ? "finished by a start" : "finished by the next commit");
+        // Nothing can take the place of a folder.
+        fs::remove(folder / "b");
+        fs::create_directory(folder / "b");
+        ChangeOutcome outcome = files.writeTogether(change("new"));
+        EXPECT_TRUE(outcome.decided);
+        EXPECT_THAT(outcome.waiting, ElementsAre("b"));
+        EXPECT_EQ(files.read("a", FileBound::save), "new");
+        EXPECT_EQ(files.read("b", FileBound::save), "new");
+        EXPECT_TRUE(files.isWritten("b") && files.exists("b"));
+
+        // Once the earlier change could go in, it would undo a later one.
+        for (const auto& later : {change("later"), {{"a", "later"}}}) {
+            outcome = files.writeTogether(later);
+            EXPECT_FALSE(outcome.decided);
+            EXPECT_THAT(outcome.waiting, ElementsAre("b"));
+        }
+        EXPECT_THAT(files.recover(), ElementsAre("b"));
+        EXPECT_EQ(files.read("a", FileBound::save), "new");
+        EXPECT_EQ(files.read("b", FileBound::save), "new");
+
+        fs::remove(folder / "b");
+        if (restart) {
+            EXPECT_THAT(files.recover(), testing::IsEmpty());
+        }
+        outcome = files.writeTogether({{FileChange{"c", "next"}}});
+        EXPECT_TRUE(outcome.decided);
+        EXPECT_THAT(outcome.waiting, testing::IsEmpty());
+        EXPECT_EQ(readFile(folder / "b"), "new");
+        EXPECT_EQ(working(), (std::set<std::string>{"a", "b", "c"}));
+        fs::remove(folder / "c");
+    }
+}
+
+TEST_F(FilesOnDisk, AStartRemovesWhatKilledWritesLeftAtTheTopAndNothingElse) {
+    namespace fs = std::filesystem;
+    const fs::path folder = root.path() / "working";
+    std::set<std::string> mine{
+        "maps/.writing-d4e5f6", "maps/.commit-1", ".writing-notes.txt", ".writing-ab.map",
+        ".writing-abcdefg",     ".commit-0",      ".commit-02",         ".lock",
+        "maps/mine.map"};
+    for (const std::string& name : mine) root.put("working/" + name, "mine");
+    for (const std::string name : {".writing-a1b2c3", ".writing-ZZZZZZ", ".commit-2", ".commit-31"})
         root.put("working/" + name, "half");
-    root.put("working/maps/mine.map", "mine");
-    root.put("working/.writing-notes.txt", "mine");
+    const std::string outside = root.put("outside", "private");
+    fs::create_symlink(outside, folder / ".writing-link00");
+    fs::create_directory(folder / ".commit-3");
+    const DeepNest nest{folder / nestName};
+
     files.recover();
-    EXPECT_EQ(working(), (std::set<std::string>{".writing-notes.txt", "maps/mine.map"}));
+    mine.insert(".writing-link00");
+    EXPECT_EQ(working(), mine);
+    EXPECT_TRUE(fs::is_symlink(folder / ".writing-link00"));
+    EXPECT_TRUE(fs::is_directory(folder / ".commit-3"));
+    EXPECT_EQ(readFile(outside), "private");
 }
 
 std::string logIn(Files& files) {

@@ -30,6 +30,8 @@ public:
     bool exists(std::string_view name) override { return written.contains(name) || isInstalled(name); }
     bool isInstalled(std::string_view name) override { return installed_.isInstalled(name); }
     bool isWritten(std::string_view name) override { return written.contains(name); }
+    /// The names that the files on disk keep for themselves, which a game on disk would meet.
+    bool isOwnName(std::string_view name) override { return installed_.isOwnName(name); }
 
     bool write(std::string_view name, std::string_view content) override {
         if (readOnly || !isContainedName(name)) return false;
@@ -44,14 +46,14 @@ public:
     void remove(std::string_view name) override {
         if (!readOnly) written.erase(std::string{name});
     }
-    bool writeTogether(std::span<const FileChange> changes) override {
+    ChangeOutcome writeTogether(std::span<const FileChange> changes) override {
         const auto isNamed = [](const FileChange& change) { return isContainedName(change.name); };
-        if (readOnly || !std::ranges::all_of(changes, isNamed)) return false;
+        if (readOnly || !std::ranges::all_of(changes, isNamed)) return {};
         for (const FileChange& change : changes) written[change.name] = change.content;
-        return true;
+        return {.decided = true};
     }
     /// Nothing here outlives a kill.
-    void recover() override {}
+    std::vector<std::string> recover() override { return {}; }
 
 private:
     Files& installed_;
