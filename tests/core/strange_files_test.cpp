@@ -3,6 +3,7 @@
 #include "core/save_files.h"
 #include "core/shared_records.h"
 #include "editor/builder.h"
+#include "platform/disk_files.h"
 #include "platform/fixtures.h"
 #include "platform/stand_ins.h"
 #include "shop/shopper.h"
@@ -181,7 +182,14 @@ TEST_F(StrangeFiles, ALevelTakesNoNameThatTheSavesKeepForThemselvesAndOneThatOnl
     touch.tap(mainButton(0));
     touch.restart();
     EXPECT_EQ(touch.globals().game_MC_collectablesAll, 700);
-    for (const auto& [name, kept] : names) EXPECT_EQ(fs::is_regular_file(folder / name), kept) << name;
+    for (const auto& [name, kept] : names) {
+        // The running game's lock stands there, empty, and holds no level.
+        if (name == DiskFiles::lockName) {
+            EXPECT_EQ(fs::file_size(folder / name), 0);
+            continue;
+        }
+        EXPECT_EQ(fs::is_regular_file(folder / name), kept) << name;
+    }
     EXPECT_TRUE(fs::exists(folder / ".writing-ab.map"));
 }
 
