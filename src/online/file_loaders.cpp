@@ -121,7 +121,8 @@ void uti_imgFileLoader::onPicture(Game& game, const PictureEvent& event) {
 const ObjectType uti_textFileLoader::type = defineType<uti_textFileLoader>("uti_textFileLoader");
 
 void uti_textFileLoader::request(Game& game, const std::string& url) {
-    tempHttp = game.platform.web.get(url, FileBound::text);
+    // Kept, it may gain a line break at its end.
+    tempHttp = game.platform.web.get(url, FileBound::text - 1);
 }
 
 void uti_textFileLoader::onWeb(Game& game, const WebEvent& event) {

@@ -88,6 +88,18 @@ TEST_F(Loaders, ABadAnswerStopsTheLoaderAndLeavesNoFile) {
     expectStop(load<uti_imgFileLoader>("#cbp_img.php,"), Fault::none, "-1");
     server->fixedAnswers["cbp_img.php"] = std::string((1 << 20) + 1, 'a');
     expectStop(load<uti_textFileLoader>("#cbp_img.php,"), Fault::none, "-1");
+    // Kept with a line break at its end, it would be too long to read back.
+    server->fixedAnswers["cbp_img.php"] = std::string(FileBound::text, 'a');
+    expectStop(load<uti_textFileLoader>("#cbp_img.php,"), Fault::none, "-1");
+}
+
+TEST_F(Loaders, TheLongestTextThatMayComeIsKeptWithItsLineBreakAndReadsBack) {
+    server->fixedAnswers["long.txt"] = std::string(FileBound::text - 1, 'a');
+    const auto& loader = load<uti_textFileLoader>("#long.txt,");
+    settle(player);
+    EXPECT_TRUE(loader.finished);
+    EXPECT_EQ(player.files.read("got/long.txt", FileBound::text),
+              std::string(FileBound::text - 1, 'a') + '\n');
 }
 
 TEST_F(Loaders, AFileThatCannotBeKeptIsAskedForFiveTimesMore) {
