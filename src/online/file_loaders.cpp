@@ -152,7 +152,7 @@ void NETDATA_imgFile_parse(Game& game, std::string_view file) {
 bool NETDATA_saveSprToDisk(Game& game, const Image& picture, const std::string& name,
                            const std::string& folder) {
     const std::string png = game.platform.codec.encodePng(picture);
-    return !png.empty() && isContainedName(name) &&
+    return !png.empty() && png.size() <= FileBound::picture && isContainedName(name) &&
            game.platform.files.write(targetOf(folder, name + ".png"), png);
 }
 

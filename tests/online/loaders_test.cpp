@@ -144,5 +144,16 @@ TEST_F(Loaders, PictureNamesAreParsedAndPicturesSaved) {
     EXPECT_EQ(player.machine.codec.decode(player.files.read("got/dot.png").value())->pixels, dot.pixels);
 }
 
+TEST_F(Loaders, APictureTooLargeToReadBackIsNotSaved) {
+    // Noise packs into a little more than its pixels.
+    Image noise;
+    noise.size = {2100, 2100};
+    Random random;
+    for (int byte = 0; byte < 2100 * 2100 * 4; ++byte)
+        noise.pixels.push_back(static_cast<std::uint8_t>(random.whole(0, 255)));
+    EXPECT_FALSE(NETDATA_saveSprToDisk(player.game(), noise, "noise", "got"));
+    EXPECT_FALSE(player.files.exists("got/noise.png"));
+}
+
 }  // namespace
 }  // namespace omb
