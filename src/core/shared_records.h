@@ -15,8 +15,8 @@ namespace omb {
 
 struct Game;
 
-/// Some 28,000 records of the longest ids, and far more of the usual ones. A store at this size takes a few
-/// milliseconds; one at the bound of what is read would hold a frame up several times over.
+/// Some 28,000 records of the longest ids, and far more of the usual ones. A store at this size takes about a
+/// third of a frame; one at the bound of what is read would take several frames.
 inline constexpr std::size_t keptRecordBytes = 2 << 20;
 static_assert(keptRecordBytes <= FileBound::records);
 
