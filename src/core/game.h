@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "core/rooms.h"
 #include "core/save_change.h"
+#include "core/shared_records.h"
 #include "engine/engine.h"
 
 namespace omb {
@@ -27,6 +28,7 @@ struct Game : Engine {
     Globals globals;
     Callbacks callbacks;
     StagedSaves stagedSaves;
+    KnownRecords knownRecords;
     /// Every object type, for looking one up by its name.
     std::vector<const ObjectType*> objectTypes;
 };

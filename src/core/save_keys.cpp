@@ -22,12 +22,19 @@ bool isLanguage(std::string_view text) {
     return std::ranges::find(languages, text) != languages.end();
 }
 
+/// The game makes one of some thirteen characters. One far longer was never its own, and would fill the save
+/// past what a read takes.
+bool isPseudoId(std::string_view text) {
+    constexpr std::size_t longestPseudoId = 64;
+    return text.size() <= longestPseudoId;
+}
+
 bool isStatusString(std::string_view text) {
     return text.size() == levelCount && text.find_first_not_of("0123") == std::string_view::npos;
 }
 
 constexpr SaveKey mainKeys[] = {
-    {"windows_pseudoID", &Globals::windows_pseudoID},
+    {"windows_pseudoID", &Globals::windows_pseudoID, {}, isPseudoId},
     {"dayBonus_currentDay", &Globals::game_currentDay, {0, 366}},
     {"dayBonus_daysInRow", &Globals::game_daysInRow, {0, 15}},
     {"dayBonus_claim", &Globals::game_dayBonusClaim, flag},

@@ -1,16 +1,34 @@
 // What the player has done with each shared level, kept as "BEST|VOTED" under the level's id.
 // A query makes the file when there is none.
+//
+// The records stand in the file from the oldest to the newest: a record that is stored goes to the end. When
+// the file would pass `keptRecordBytes`, the oldest records go, so that its size and the time that a store
+// takes stay bounded however many levels are played. A file from before, in the order of its ids, is read
+// whole, and its order counts as its age.
 #pragma once
 
 #include <string>
+
+#include "core/save_map.h"
 
 namespace omb {
 
 struct Game;
 
+/// Some 28,000 records of the longest ids, and far more of the usual ones. A store at this size takes about a
+/// third of a frame; one at the bound of what is read would take several frames.
+inline constexpr std::size_t keptRecordBytes = 2 << 20;
+static_assert(keptRecordBytes <= FileBound::records);
+
+/// The records as last read or stored, so that a query need not unpack again a file that has not changed.
+struct KnownRecords {
+    std::string bytes;
+    SaveEntries entries;
+};
+
 /// Writes a file that holds only a placeholder record.
 void JSON_maps_createFile(Game& game);
-/// Adds the level's record, or replaces it.
+/// Adds the level's record, or replaces it, as the newest.
 void JSON_maps_add(Game& game, const std::string& levelId, const std::string& best, const std::string& voted);
 
 /// The most coins taken in a finished run; "-1" when there was none, or there is no record.

@@ -24,7 +24,7 @@ std::string trimmedMap(Game& game) {
 }
 
 bool save(Game& game, std::string_view file, std::string_view text) {
-    if (game.platform.files.write(file, text)) return true;
+    if (writeMapFile(game, file, text)) return true;
     debugLog(game, fmt::format("EDITOR: could not write {}", file));
     game.globals.pendingSaveError = "error1";
     return false;
@@ -62,7 +62,7 @@ std::string EDITOR_mapShareToUpload(Game& game, std::string_view separator) {
 }
 
 bool EDITOR_mapSaveSilentFromHTTP(Game& game, std::string_view file, std::string_view text) {
-    return game.platform.files.write(file, text);
+    return writeMapFile(game, file, text);
 }
 
 bool isMapFile(Game& game, std::string_view file) {

@@ -37,7 +37,8 @@ struct ChangeOutcome {
 class Files : public Interface {
 public:
     /// Looks in the working directory, then among the installed files. A file of more than `most` bytes
-    /// reads as none: `FileBound` gives the bound of each kind.
+    /// reads as none: `FileBound` gives the bound of each kind. One such in the working directory hides no
+    /// installed file of its name, which is read in its place.
     virtual std::optional<std::string> read(std::string_view name, std::size_t most) = 0;
     virtual bool exists(std::string_view name) = 0;
     virtual bool isInstalled(std::string_view name) = 0;

@@ -10,6 +10,12 @@ int Random::whole(int low, int high) {
     return low + static_cast<int>(real(0, high - low + 1.0));
 }
 
+void Random::maskBytes(std::span<char> bytes) {
+    // `whole(0, 255)` scales the top 53 bits of a draw by a power of two, which leaves its top eight.
+    constexpr unsigned shift = 56;
+    for (char& byte : bytes) byte = static_cast<char>(static_cast<unsigned char>(byte) ^ (next() >> shift));
+}
+
 // SplitMix64: neighbouring seeds give unrelated draws from the first one on.
 std::uint64_t Random::next() {
     std::uint64_t value = state_ += 0x9e3779b97f4a7c15;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <span>
 
 namespace omb {
 
@@ -14,6 +15,9 @@ public:
     double real(double low, double high);
     /// From `low` to `high`, both included.
     int whole(int low, int high);
+
+    /// Gives each byte in turn the exclusive or of a draw of `whole(0, 255)`, and the same draws.
+    void maskBytes(std::span<char> bytes);
 
     template <class Choices>
     auto pick(const Choices& choices) {

@@ -104,6 +104,10 @@ std::string mapText(Size size, std::span<const MapPiece> pieces) {
     return text;
 }
 
+bool writeMapFile(Game& game, std::string_view file, std::string_view text) {
+    return text.size() <= FileBound::map && game.platform.files.write(file, text);
+}
+
 std::vector<MapPiece> readMapPieces(Game& game, std::string_view file) {
     MapContents contents = parseMapPieces(game.platform.files.read(file, FileBound::map).value_or(""));
     if (contents.strangers > 0) {
@@ -144,7 +148,7 @@ void MAP_autoExportMap(Game& game) {
             pieces.push_back({&instance.objectType(), restingPlace(instance)});
     }
     const std::string file = game.room().name + ".map";
-    const bool saved = game.platform.files.write(file, mapText(game.room().size, pieces));
+    const bool saved = writeMapFile(game, file, mapText(game.room().size, pieces));
     game.platform.host.showMessage((saved ? "MAP SAVED...#File: " : "ERROR: the map was not saved.#File: ") +
                                    file);
 }

@@ -46,6 +46,9 @@ std::optional<Size> parseMapSize(std::string_view text);
 MapContents parseMapPieces(std::string_view text);
 std::string mapText(Size size, std::span<const MapPiece> pieces);
 
+/// Writes a map unless it is too large for a read to take, which counts as a failed write.
+[[nodiscard]] bool writeMapFile(Game& game, std::string_view file, std::string_view text);
+
 /// The pieces of a file, after one message to the developer if it names anything else. None without the file.
 std::vector<MapPiece> readMapPieces(Game& game, std::string_view file);
 

@@ -124,7 +124,8 @@ void uti_imgFileLoader::onPicture(Game& game, const PictureEvent& event) {
 const ObjectType uti_textFileLoader::type = defineType<uti_textFileLoader>("uti_textFileLoader");
 
 void uti_textFileLoader::request(Game& game, const std::string& url) {
-    tempHttp = game.platform.web.get(url, FileBound::text);
+    // Kept, it may gain a line break at its end.
+    tempHttp = game.platform.web.get(url, FileBound::text - 1);
 }
 
 void uti_textFileLoader::onWeb(Game& game, const WebEvent& event) {
@@ -154,7 +155,7 @@ void NETDATA_imgFile_parse(Game& game, std::string_view file) {
 bool NETDATA_saveSprToDisk(Game& game, const Image& picture, const std::string& name,
                            const std::string& folder) {
     const std::string png = game.platform.codec.encodePng(picture);
-    return !png.empty() && isContainedName(name) &&
+    return !png.empty() && png.size() <= FileBound::picture && isContainedName(name) &&
            game.platform.files.write(targetOf(folder, name + ".png"), png);
 }
 

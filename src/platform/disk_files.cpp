@@ -80,23 +80,37 @@ bool moveToFreeName(const fs::path& from, const fs::path& to) {
     return moved;
 }
 
-std::optional<std::string> readAtMost(int descriptor, std::size_t most) {
+/// What a read found: the content, or whether there was more than it may take.
+struct Reading {
+    std::optional<std::string> content;
+    bool isTooLarge = false;
+};
+
+Reading readAtMost(int descriptor, std::size_t most) {
     constexpr std::size_t chunk = 64 << 10;
     struct stat status {};
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
-        std::cmp_greater(status.st_size, most))
-        return std::nullopt;
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return {};
+    if (std::cmp_greater(status.st_size, most)) return {.isTooLarge = true};
     // The size is only where to begin: a file may grow while it is read, and some claim none.
     std::string content;
     content.reserve(static_cast<std::size_t>(status.st_size));
     std::string buffer(chunk, '\0');
     while (content.size() <= most) {
         const ssize_t got = ::read(descriptor, buffer.data(), buffer.size());
-        if (got == 0) return content;
-        if (got < 0 && errno != EINTR) return std::nullopt;
+        if (got == 0) return {std::move(content)};
+        if (got < 0 && errno != EINTR) return {};
         if (got > 0) content.append(buffer.data(), static_cast<std::size_t>(got));
     }
-    return std::nullopt;
+    return {.isTooLarge = true};
+}
+
+Reading readWithin(const fs::path& path, std::size_t most) {
+    // A pipe does not hold the game up: it is no regular file, and is not read.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0) return {};
+    Reading reading = readAtMost(descriptor, most);
+    ::close(descriptor);
+    return reading;
 }
 
 }  // namespace
@@ -107,7 +121,12 @@ DiskFiles::DiskFiles(fs::path working, fs::path installed)
 std::optional<std::string> DiskFiles::read(std::string_view name, std::size_t most) {
     if (!isContainedName(name)) return std::nullopt;
     const fs::path written = holderOf(name);
-    return readFile(isFile(written) ? written : installed_ / name, most);
+    if (isFile(written)) {
+        // One too large to be the game's is no copy of the installed file, and does not hide it.
+        Reading working = readWithin(written, most);
+        if (!working.isTooLarge) return std::move(working.content);
+    }
+    return readFile(installed_ / name, most);
 }
 
 bool DiskFiles::exists(std::string_view name) {
@@ -159,12 +178,7 @@ void DiskFiles::remove(std::string_view name) {
 }
 
 std::optional<std::string> readFile(const fs::path& path, std::size_t most) {
-    // A pipe does not hold the game up: it is no regular file, and is not read.
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (descriptor < 0) return std::nullopt;
-    std::optional<std::string> content = readAtMost(descriptor, most);
-    ::close(descriptor);
-    return content;
+    return readWithin(path, most).content;
 }
 
 fs::path installedDirectory() {

@@ -79,6 +79,7 @@ TEST(Saves, ABadKeyTakesItsDefaultAndSparesTheOthers) {
         {"player_gems", "12"},
         {"player_rewarded", "20000"},
         {"game_controls", 2.0},
+        {"windows_pseudoID", std::string(65, '7')},
         {"locale_languaje", "../x"},
         {"locale_languaje", 1.0},
         {"coins_vAd_1", "many"},

@@ -1,11 +1,13 @@
 // A real working directory that holds what the game never wrote there: files of an absurd size, folders and
 // links. None of it stops the game, is written over or leads a write out of the folder.
+#include "core/locale.h"
 #include "core/save_files.h"
 #include "core/shared_records.h"
 #include "editor/builder.h"
 #include "platform/disk_files.h"
 #include "platform/fixtures.h"
 #include "platform/stand_ins.h"
+#include "shop/panels.h"
 #include "shop/shopper.h"
 
 namespace omb {
@@ -84,6 +86,21 @@ TEST_F(StrangeFiles, AMapFarLargerThanTheEditorsMakeIsRefusedAsABrokenOneIs) {
     pc.type("attic.map");
     EXPECT_THAT(pc.takeLog("message"), ElementsAre("ERROR: [attic.map] is not a level."));
     EXPECT_EQ(pc.room(), rm_editor);
+}
+
+TEST_F(StrangeFiles, TextsAndALevelTooLargeToReadLeaveTheInstalledOnesInUse) {
+    Player player{onDisk()};
+    const std::string shield = LOCALE_getStringByCode(player.game(), "A1a");
+    const auto size = MAP_getSize(player.game(), "rm_w0_lvl01.map");
+    ASSERT_NE(shield, "A1a");
+    root.put("working/locale_EN.hrl", "#A1a,\nmine\n" + std::string(FileBound::text, '\n'));
+    root.put("working/rm_w0_lvl01.map", "#ROOM_SIZE,240,160,\n" + std::string(FileBound::map, '\n'));
+
+    player.restart();
+    player.open(rm_mainMenu);
+    player.open(rm_shop);
+    EXPECT_EQ(player.globals().shopPannels.at(0)->text, shield);
+    EXPECT_EQ(MAP_getSize(player.game(), "rm_w0_lvl01.map"), size);
 }
 
 TEST_F(StrangeFiles, ADamagedSaveIsKeptUnderANameThatNothingHoldsYet) {

@@ -85,6 +85,15 @@ TEST(WorkingFile, ALevelThatCannotBeSavedIsNotPlayedAndIsLeftOnlyAfterAWarning) 
     EXPECT_EQ(builder.files.read("temp.map"), playableMap);
 }
 
+TEST(WorkingFile, ALevelWhoseMapWouldBeTooLongToReadIsNotSaved) {
+    // Loaded, each of these far doors is written with all 309 digits of each of its places.
+    const std::string far = playableMap + repeated("#door,1e308,1e308,\n", 27'000);
+    Builder builder{rm_editor, far};
+    builder.tap("btn_close");
+    EXPECT_EQ(builder.popup(), "error1");
+    EXPECT_TRUE(builder.files.read("temp.map") == far);
+}
+
 TEST(WorkingFile, ANewMapIsEmptyAndReplacesTheFileOnlyOnTheWayOut) {
     Builder builder{rm_editorPhone, playableMap};
     builder.globals().game_levelDoable = true;

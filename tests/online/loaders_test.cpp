@@ -88,6 +88,18 @@ TEST_F(Loaders, ABadAnswerStopsTheLoaderAndLeavesNoFile) {
     expectStop(load<uti_imgFileLoader>("#cbp_img.php,"), Fault::none, "-1");
     server->fixedAnswers["cbp_img.php"] = std::string((1 << 20) + 1, 'a');
     expectStop(load<uti_textFileLoader>("#cbp_img.php,"), Fault::none, "-1");
+    // Kept with a line break at its end, it would be too long to read back.
+    server->fixedAnswers["cbp_img.php"] = std::string(FileBound::text, 'a');
+    expectStop(load<uti_textFileLoader>("#cbp_img.php,"), Fault::none, "-1");
+}
+
+TEST_F(Loaders, TheLongestTextThatMayComeIsKeptWithItsLineBreakAndReadsBack) {
+    server->fixedAnswers["long.txt"] = std::string(FileBound::text - 1, 'a');
+    const auto& loader = load<uti_textFileLoader>("#long.txt,");
+    settle(player);
+    EXPECT_TRUE(loader.finished);
+    EXPECT_EQ(player.files.read("got/long.txt", FileBound::text),
+              std::string(FileBound::text - 1, 'a') + '\n');
 }
 
 TEST_F(Loaders, AFileThatCannotBeKeptIsAskedForFiveTimesMore) {
@@ -136,6 +148,17 @@ TEST_F(Loaders, PictureNamesAreParsedAndPicturesSaved) {
     EXPECT_FALSE(NETDATA_saveSprToDisk(player.game(), dot, "../dot", "got"));
     EXPECT_TRUE(NETDATA_saveSprToDisk(player.game(), dot, "dot", "got"));
     EXPECT_EQ(player.machine.codec.decode(player.files.read("got/dot.png").value())->pixels, dot.pixels);
+}
+
+TEST_F(Loaders, APictureTooLargeToReadBackIsNotSaved) {
+    // Noise packs into a little more than its pixels.
+    Image noise;
+    noise.size = {2100, 2100};
+    Random random;
+    for (int byte = 0; byte < 2100 * 2100 * 4; ++byte)
+        noise.pixels.push_back(static_cast<std::uint8_t>(random.whole(0, 255)));
+    EXPECT_FALSE(NETDATA_saveSprToDisk(player.game(), noise, "noise", "got"));
+    EXPECT_FALSE(player.files.exists("got/noise.png"));
 }
 
 }  // namespace

@@ -107,6 +107,8 @@ TEST_F(FilesOnDisk, AReadTakesNoMoreThanItsBoundWhateverTheFileClaims) {
     root.put("working/just", std::string(FileBound::save, 'x'));
     EXPECT_EQ(files.read("just", FileBound::save)->size(), FileBound::save);
     EXPECT_EQ(files.read("just", FileBound::save - 1), std::nullopt);
+    root.put("installed/just", "built in");
+    EXPECT_EQ(files.read("just", FileBound::save - 1), "built in");
     // It claims no size at all, and holds far more than a byte.
     EXPECT_EQ(readFile("/proc/self/maps", 1), std::nullopt);
     EXPECT_NE(readFile("/proc/self/maps", FileBound::text), "");

@@ -20,8 +20,8 @@ public:
 
     std::optional<std::string> read(std::string_view name, std::size_t most) override {
         const auto found = written.find(name);
-        if (found == written.end()) return installed_.read(name, most);
-        return found->second.size() <= most ? std::optional{found->second} : std::nullopt;
+        if (found == written.end() || found->second.size() > most) return installed_.read(name, most);
+        return found->second;
     }
     /// Whatever its size, for a test that looks at what was written.
     std::optional<std::string> read(std::string_view name) {

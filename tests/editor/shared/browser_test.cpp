@@ -2,9 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <fmt/core.h>
+
 #include <nlohmann/json.hpp>
 
 #include "assets/pictures.h"
+#include "core/save_map.h"
 #include "core/shared_records.h"
 #include "editor/shared/download.h"
 #include "editor/shared/level_list.h"
@@ -217,6 +220,58 @@ TEST_F(Browser, ADownloadStartsTenFramesLaterAndIsReportedOnlyOnce) {
     EXPECT_EQ(JSON_maps_getScore(player.game(), zoo), "7");
     ASSERT_EQ(server.received("played").size(), 1);
     EXPECT_EQ(server.received("played")[0].fields.at("m"), zoo);
+}
+
+/// A file of shared-level records as full as it may be, as the game wrote them when it kept them in the order
+/// of their ids. Those ids are numbered here, so that the file's order is their age.
+std::string recordsAtTheirBound() {
+    constexpr int count = 229'820;
+    constexpr int longerIds = 381;
+    SaveMap records{{"id", std::string{"-1|0"}}};
+    for (int record = 1; record < count; ++record) {
+        const bool isLonger = record > count - 1 - longerIds;
+        records.emplace(fmt::format("{}{:062}", isLonger ? "B" : "A", record) + (isLonger ? "0" : ""),
+                        std::string{"-1|0"});
+    }
+    std::string file = encodeSaveMap(records);
+    EXPECT_EQ(file.size(), FileBound::records);
+    return file;
+}
+
+std::vector<std::string> idsOf(const std::string& file) {
+    std::vector<std::string> ids;
+    const SaveEntries records = decodeSaveEntries(file).value();
+    for (const auto& [id, record] : records) ids.push_back(id);
+    return ids;
+}
+
+TEST_F(Browser, RecordsAtTheirBoundMakeRoomForTheNewestByDroppingTheOldest) {
+    const std::string file = player.globals().json_maps;
+    const std::vector<std::string> before = idsOf(player.files.written[file] = recordsAtTheirBound());
+    const std::string attic = con().lvls_urlList[0];
+    choose(0);
+
+    const std::vector<std::string> after = idsOf(player.files.read(file).value());
+    ASSERT_GT(after.size(), 2);
+    EXPECT_LE(player.files.read(file)->size(), FileBound::records);
+    EXPECT_EQ(after.back(), attic);
+    EXPECT_TRUE(std::ranges::equal(std::span{after}.first(after.size() - 1),
+                                   std::span{before}.last(after.size() - 1)));
+    player.restart();
+    EXPECT_EQ(JSON_maps_getPlayed(player.game(), attic), "1");
+    // The placeholder's id comes last.
+    EXPECT_EQ(JSON_maps_getPlayed(player.game(), before.end()[-2]), "1");
+    EXPECT_EQ(JSON_maps_getPlayed(player.game(), before.front()), "0");
+    EXPECT_FALSE(player.files.exists(file + ".damaged"));
+
+    // A record stored again is the newest, and outlasts those that were newer.
+    const std::string& oldest = after[0];
+    JSON_maps_add(player.game(), oldest, "5", "0");
+    for (const char* level : {"C1", "C2"})
+        JSON_maps_add(player.game(), level + std::string(62, '0'), "-1", "0");
+    EXPECT_EQ(JSON_maps_getScore(player.game(), oldest), "5");
+    EXPECT_EQ(JSON_maps_getPlayed(player.game(), after[1]), "0");
+    EXPECT_EQ(JSON_maps_getPlayed(player.game(), attic), "1");
 }
 
 TEST_F(Browser, ALevelAboutToStartKeepsItsId) {
