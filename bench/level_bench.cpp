@@ -70,10 +70,10 @@ void crowdFrame(benchmark::State& state, const std::string& map) {
     for ([[maybe_unused]] auto _ : state) bench.step();
 }
 
-/// Bats eight to a cell in a room one view wide, where each row soon gathers in a few places.
+/// Bats eight to a cell in a room one view wide, where each row is packed and jostles.
 void crowdOfBatsFrame(benchmark::State& state) {
     constexpr int viewWidth = 15;
-    crowdFrame(state, crowdOf("enemyFlying", viewWidth, mostEnemiesInRow));
+    crowdFrame(state, crowdOf("enemyFlying", viewWidth, viewWidth * mostMoversInCell));
 }
 BENCHMARK(crowdOfBatsFrame)->Unit(benchmark::kMicrosecond);
 
