@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 
 namespace {
 
@@ -31,11 +32,14 @@ constexpr double frameTime = 1e6 / 30;
 constexpr Budget budgets[] = {
     {"crowdOfBatsFrame", frameTime},
     {"crowdOfFireTrapsFrame", frameTime},
+    {"paintedFireTrapsFrame", frameTime},
 };
 
-/// Keeps each benchmark's quickest repetition, which is the one that other programs disturbed least.
+/// Keeps each benchmark's quickest repetition, which is the one that other programs disturbed least, and of
+/// those that count their slowest frame, the least slow.
 struct Judge : benchmark::ConsoleReporter {
     std::map<std::string, double> quickest;
+    std::map<std::string, double> slowest;
     bool passed = true;
 
     Judge() : ConsoleReporter(OO_None) {}
@@ -48,8 +52,15 @@ struct Judge : benchmark::ConsoleReporter {
             if (run.error_occurred || (allocations != run.counters.end() && allocations->second > 0)) {
                 passed = false;
             }
-            double& time = quickest.try_emplace(run.benchmark_name(), run.GetAdjustedCPUTime()).first->second;
+            // Without the count of iterations that some of them fix.
+            const std::string name =
+                run.benchmark_name().substr(0, run.benchmark_name().find("/iterations:"));
+            double& time = quickest.try_emplace(name, run.GetAdjustedCPUTime()).first->second;
             time = std::min(time, run.GetAdjustedCPUTime());
+            if (const auto frame = run.counters.find("slowest"); frame != run.counters.end()) {
+                double& worst = slowest.try_emplace(name, frame->second).first->second;
+                worst = std::min(worst, frame->second.value);
+            }
         }
     }
 };
@@ -71,6 +82,9 @@ int main(int argc, char** argv) {
         if (!judge.quickest.contains(name)) continue;
         fmt::print("{} takes {:.0f} µs; the budget is {:.0f}\n", name, judge.quickest[name], budget);
         if (judge.quickest[name] > budget) judge.passed = false;
+        if (!judge.slowest.contains(name)) continue;
+        fmt::print("{} takes {:.0f} µs in its slowest frame\n", name, judge.slowest[name]);
+        if (judge.slowest[name] > budget) judge.passed = false;
     }
     fmt::print("{}\n", judge.passed ? "passed" : "FAILED");
     return judge.passed ? 0 : 1;
