@@ -1,7 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+
 #include "bench_game.h"
 #include "gameplay/map_file.h"
+#include "gameplay/piece_parents.h"
 #include "gameplay/pieces.h"
 
 namespace omb {
@@ -44,9 +47,9 @@ void levelFrame(benchmark::State& state) {
 }
 BENCHMARK(levelFrame)->Arg(few)->Arg(many)->Unit(benchmark::kMicrosecond);
 
-/// The worst that a map may hold of a kind that moves: as many pieces as a shared level may have, as many to
-/// a cell as the loader takes, and no more to a row, beside the knight on a floor below them.
-std::string crowdOf(std::string_view name, int columns, int perRow) {
+/// The worst that a map may hold of a kind that moves: as many pieces as a shared level may have, in rows
+/// from the left, beside the knight on a floor below them.
+std::string crowdOf(std::string_view name, int columns, int perRow, int perCell = mostMoversInCell) {
     constexpr int mostPieces = 20'000;
     const int rows = mostPieces / perRow;
     const int floor = rows + 2;
@@ -57,32 +60,60 @@ std::string crowdOf(std::string_view name, int columns, int perRow) {
     put("MCstart", 0, floor - 1);
     for (int column = 0; column < columns; ++column) put("stone_plain", column, floor);
     for (int row = 0; row < rows; ++row) {
-        for (int index = 0; index < perRow; ++index) put(name, index / mostMoversInCell, row);
+        for (int index = 0; index < perRow; ++index) put(name, index / perCell, row);
     }
     return mapText({cellSize * columns, cellSize * (floor + 1)}, pieces);
 }
 
-/// A frame once the crowd has had the time to pile up, or the shots to fill the room.
-void crowdFrame(benchmark::State& state, const std::string& map) {
+/// The time that this thread has run, which other programs do not lengthen.
+double threadMicroseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return 1e6 * static_cast<double>(now.tv_sec) + 1e-3 * static_cast<double>(now.tv_nsec);
+}
+
+/// A frame once the crowd has had the time to pile up, or the shots to fill the room. The slowest frame is
+/// counted too, since all fire traps shoot in one frame.
+void crowdFrame(benchmark::State& state, const std::string& map, int warmUp) {
     BenchGame bench;
     bench.enterTestPlay(map);
-    bench.step(seconds(20));
-    for ([[maybe_unused]] auto _ : state) bench.step();
+    bench.step(warmUp);
+    double slowest = 0;
+    for ([[maybe_unused]] auto _ : state) {
+        const double start = threadMicroseconds();
+        bench.step();
+        slowest = std::max(slowest, threadMicroseconds() - start);
+    }
+    state.counters["slowest"] = slowest;
 }
 
-/// Bats eight to a cell in a room one view wide, where each row soon gathers in a few places.
+/// Bats eight to a cell in a room one view wide, where each row is packed and jostles.
 void crowdOfBatsFrame(benchmark::State& state) {
     constexpr int viewWidth = 15;
-    crowdFrame(state, crowdOf("enemyFlying", viewWidth, mostEnemiesInRow));
+    crowdFrame(state, crowdOf("enemyFlying", viewWidth, viewWidth * mostMoversInCell), seconds(20));
 }
-BENCHMARK(crowdOfBatsFrame)->Unit(benchmark::kMicrosecond);
+/// A fixed count spares a second warming up, and takes in several rounds of shots.
+constexpr int crowdFrames = seconds(10);
+BENCHMARK(crowdOfBatsFrame)->Iterations(crowdFrames)->Unit(benchmark::kMicrosecond);
 
-/// Fire traps eight to a cell in a wide open room, whose shots meet nothing.
+/// Until the first shots have crossed the widest room.
+constexpr int shotsCrossTheRoom = seconds(3) + static_cast<int>(largestMapSide / fireShotSpeed);
+
+/// Fire traps eight to a cell in the widest open room, whose shots meet nothing until its far wall.
 void crowdOfFireTrapsFrame(benchmark::State& state) {
     constexpr int columns = largestMapSide / cellSize;
-    crowdFrame(state, crowdOf("trapFireRight", columns, columns / 2));
+    crowdFrame(state, crowdOf("trapFireRight", columns, columns / 2), shotsCrossTheRoom);
 }
-BENCHMARK(crowdOfFireTrapsFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(crowdOfFireTrapsFrame)->Iterations(crowdFrames)->Unit(benchmark::kMicrosecond);
+
+/// Fire traps painted one to a cell in the widest open room, so many to a row that no two of their shots
+/// fly together, which fills it with the most shots that such a map can hold.
+void paintedFireTrapsFrame(benchmark::State& state) {
+    constexpr int columns = largestMapSide / cellSize;
+    constexpr int apart = 135;
+    crowdFrame(state, crowdOf("trapFireRight", columns, apart, 1), shotsCrossTheRoom);
+}
+BENCHMARK(paintedFireTrapsFrame)->Iterations(crowdFrames)->Unit(benchmark::kMicrosecond);
 
 /// With the clearing away of the level before, as in a retry.
 void levelLoad(benchmark::State& state) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -33,15 +34,18 @@ constexpr double frameTime = 1e6 / 30;
 constexpr Budget budgets[] = {
     {"crowdOfBatsFrame", frameTime},
     {"crowdOfFireTrapsFrame", frameTime},
+    {"paintedFireTrapsFrame", frameTime},
     // Every list at the bound, and every larger one, which is refused. A list is read in the frame in which
     // it arrives, and keeps half of that frame free for a machine that is busy with more than the game.
     {"listArrivesFrame/", frameTime / 2},
     {"refusedListFrames/", frameTime / 2},
 };
 
-/// Keeps each benchmark's quickest repetition, which is the one that other programs disturbed least.
+/// Keeps each benchmark's quickest repetition, which is the one that other programs disturbed least, and of
+/// those that count their slowest frame, the least slow.
 struct Judge : benchmark::ConsoleReporter {
     std::map<std::string, double> quickest;
+    std::map<std::string, double> slowest;
     bool passed = true;
 
     Judge() : ConsoleReporter(OO_None) {}
@@ -57,8 +61,15 @@ struct Judge : benchmark::ConsoleReporter {
             // A benchmark that times itself gives the time that it measured, such as its longest frame.
             const bool timedItself = run.benchmark_name().ends_with("/manual_time");
             const double measured = timedItself ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime();
-            double& time = quickest.try_emplace(run.benchmark_name(), measured).first->second;
+            // Without the count of iterations that some of them fix.
+            const std::string name =
+                run.benchmark_name().substr(0, run.benchmark_name().find("/iterations:"));
+            double& time = quickest.try_emplace(name, measured).first->second;
             time = std::min(time, measured);
+            if (const auto frame = run.counters.find("slowest"); frame != run.counters.end()) {
+                double& worst = slowest.try_emplace(name, frame->second).first->second;
+                worst = std::min(worst, frame->second.value);
+            }
         }
     }
 };
@@ -81,6 +92,9 @@ int main(int argc, char** argv) {
             if (!name.starts_with(start)) continue;
             fmt::print("{} takes {:.0f} µs; the budget is {:.0f}\n", name, time, budget);
             if (time > budget) judge.passed = false;
+            if (!judge.slowest.contains(name)) continue;
+            fmt::print("{} takes {:.0f} µs in its slowest frame\n", name, judge.slowest[name]);
+            if (judge.slowest[name] > budget) judge.passed = false;
         }
     }
     fmt::print("{}\n", judge.passed ? "passed" : "FAILED");

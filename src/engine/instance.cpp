@@ -27,6 +27,10 @@ Box atAnyAngle(Box box) {
 
 }  // namespace
 
+Box shapeOf(const Sprite& sprite, Vec2 position) {
+    return shifted(fromOrigin(sprite, sprite.shape, {1, 1}), position);
+}
+
 void Instance::moveTo(Vec2 position) {
     position_ = position;
     refile();

@@ -142,6 +142,9 @@ private:
     std::array<std::uint64_t, alarmCount> alarms_{};
 };
 
+/// The shape of an instance that shows the sprite, unscaled and unturned, at the position.
+Box shapeOf(const Sprite& sprite, Vec2 position);
+
 /// The events that T or one of its bases overrides.
 template <class T>
 constexpr Events eventsOf() {

@@ -79,10 +79,14 @@ Instance* World::overlapping(const Instance& self, Vec2 position, const ObjectTy
 }
 
 Instance* World::atPoint(Vec2 point, const ObjectType& type) const {
+    return inArea(pixelAt(point), type);
+}
+
+Instance* World::inArea(Box area, const ObjectType& type) const {
     Instance* first = nullptr;
     if (const SpatialIndex* family = familyOf(type)) {
         findIn(
-            *family, pixelAt(point), [&](const Instance& other) { return other.isA(type); }, first);
+            *family, area, [&](const Instance& other) { return other.isA(type); }, first);
     }
     return first;
 }

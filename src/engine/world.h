@@ -64,6 +64,8 @@ public:
     /// What `self` would overlap if it stood at `position`; never `self`.
     Instance* overlapping(const Instance& self, Vec2 position, const ObjectType& type) const;
     Instance* atPoint(Vec2 point, const ObjectType& type) const;
+    /// The first instance of the type whose shape overlaps the area.
+    Instance* inArea(Box area, const ObjectType& type) const;
 
     std::uint64_t frameNumber() const { return frameNumber_; }
 

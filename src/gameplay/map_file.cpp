@@ -126,16 +126,11 @@ std::optional<Size> MAP_getSize(Game& game, std::string_view file) {
 
 void MAP_loadMap(Game& game, std::string_view file) {
     std::map<std::pair<double, double>, int> moversByCell;
-    std::map<double, int> enemiesByRow;
     for (const auto& [type, position] : readMapPieces(game, file)) {
-        const double row = onGrid(position.y);
         if (isMover(*type)) {
-            int& inCell = moversByCell[{onGrid(position.x), row}];
-            int& inRow = enemiesByRow[row];
-            const bool enemy = type->isA(par_enemy::type);
-            if (inCell == mostMoversInCell || (enemy && inRow == mostEnemiesInRow)) continue;
+            int& inCell = moversByCell[{onGrid(position.x), onGrid(position.y)}];
+            if (inCell == mostMoversInCell) continue;
             ++inCell;
-            if (enemy) ++inRow;
         }
         game.world.create(*type, position).depth = MAP_setObjDepth(*type);
     }

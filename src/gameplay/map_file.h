@@ -22,9 +22,6 @@ inline constexpr int largestMapSide = 65'536;
 /// Every moving piece of a pile tests every other in each frame, so a pile of thousands would take many
 /// seconds a frame. The editors put one in a cell.
 inline constexpr int mostMoversInCell = 8;
-/// An enemy never leaves its row, and those of a row can all come to stand in one place, where each tests
-/// every other. No built-in level has more than eight in a row.
-inline constexpr int mostEnemiesInRow = 64;
 
 struct MapPiece {
     const ObjectType* type = nullptr;
@@ -55,7 +52,7 @@ std::vector<MapPiece> readMapPieces(Game& game, std::string_view file);
 /// Nothing, after a message to the developer, when the file is missing or unreadable.
 std::optional<Size> MAP_getSize(Game& game, std::string_view file);
 /// Creates the pieces of the file in the current room, each at its depth, but no more than `mostMoversInCell`
-/// moving ones in a cell, nor `mostEnemiesInRow` enemies in a row.
+/// moving ones in a cell.
 void MAP_loadMap(Game& game, std::string_view file);
 /// Writes the pieces of the current room to a map that bears the room's name.
 void MAP_autoExportMap(Game& game);

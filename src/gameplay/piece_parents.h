@@ -2,6 +2,8 @@
 // and during a pause. The rules that a level runs over each kind are in the files named after them.
 #pragma once
 
+#include <vector>
+
 #include "engine/instance.h"
 #include "engine/room.h"
 
@@ -13,6 +15,8 @@ inline constexpr int cellSize = 16;
 inline constexpr double walkerFrameSpeed = 0.2;
 inline constexpr double torchFrameSpeed = 0.3;
 inline constexpr double lavaFrameSpeed = 0.75;
+/// Pixels a frame.
+inline constexpr double fireShotSpeed = 3;
 
 inline Vec2 centreOf(const Instance& piece) {
     return piece.position() + Vec2{cellSize / 2.0, cellSize / 2.0};
@@ -96,11 +100,17 @@ struct par_bridge : par_block {
     bool isActive = false;
 };
 
-struct par_crate : par_block {
+/// A solid that falls. Fire shots far from the view look for it where it has moved to.
+struct FallingBlock : par_block {
+    /// Its shape when the shots last looked.
+    Box seenByShots;
+};
+
+struct par_crate : FallingBlock {
     static const ObjectType type;
 };
 
-struct par_weight : par_block {
+struct par_weight : FallingBlock {
     static const ObjectType type;
 
     bool isMoving = false;
@@ -147,11 +157,22 @@ struct par_trapHorizontal : MovingTrap {
     void onCreate(Game& game) override;
 };
 
+/// Shots of one fire trap, those numbered `first` to `last`, each made a shot interval after the one before,
+/// and nothing solid between them.
+struct ShotRun {
+    int first = 0;
+    int last = 0;
+};
+
 struct par_trapFire : Instance {
     static const ObjectType type;
 
     int shootCountTimeMax = seconds(3);
     int shootCountTime = 0;
+    /// Each shot is numbered by the shots made before it.
+    int shotsMade = 0;
+    /// Its shots that fly far from the view in a level crowded with shots, kept as numbers, oldest first.
+    std::vector<ShotRun> farShots;
 };
 extern const ObjectType par_trapFire_left;
 extern const ObjectType par_trapFire_right;
@@ -161,9 +182,10 @@ struct par_trapFireShot : Instance {
     static const ObjectType type;
 
     int dir = 0;
-    double spe = 3;
-    /// Pixels so far.
-    double flown = 0;
+    double spe = fireShotSpeed;
+    /// What made it, and its number there.
+    Handle<par_trapFire> trap;
+    int number = 0;
 
     void onDraw(Game& game) override;
     void describe(Description& description) const override;

@@ -1,13 +1,12 @@
 #include "gameplay/traps.h"
 
-#include "assets/pictures.h"
 #include "core/game.h"
 #include "core/sound.h"
 #include "gameplay/bursts.h"
 #include "gameplay/debris.h"
+#include "gameplay/far_shots.h"
 #include "gameplay/knight.h"
 #include "gameplay/knight_fortune.h"
-#include "gameplay/map_file.h"
 #include "gameplay/piece_parents.h"
 
 namespace omb {
@@ -15,9 +14,6 @@ namespace {
 
 constexpr int warningTime = seconds(0.5);
 constexpr double upwards = 90;
-/// A shot that met nothing would live until the room's far edge, and an open level full of fire traps
-/// would fill with shots. The longest flight in the built-in levels is 48 cells.
-constexpr double fireShotRange = 64.0 * cellSize;
 
 bool isInWall(Game& game, const Instance& instance) {
     return game.world.overlapping(instance, instance.position(), par_block::type) != nullptr;
@@ -48,16 +44,6 @@ void updateMovingTrap(Game& game, MovingTrap& trap, double Vec2::*axis, int room
     if (!touchesKnight(game, trap)) return;
     game.globals.game_deadType = "trap";
     GAME_mc_hit(game);
-}
-
-void shoot(Game& game, const par_trapFire& trap) {
-    const int dir = trap.isA(par_trapFire_left) ? -1 : 1;
-    const Sprite& picture = dir == 1 ? spr_fireShotRight : spr_fireShotLeft;
-    const Vec2 centre = centreOf(trap) + Vec2{1.0 * cellSize * dir, 0};
-    auto& shot = game.world.create<par_trapFireShot>(centre - picture.size() / 2);
-    shot.setSprite(&picture);
-    shot.dir = dir;
-    shot.depth = MAP_setObjDepth(par_trapFireShot::type);
 }
 
 void snuff(Game& game, par_trapFireShot& shot) {
@@ -106,16 +92,15 @@ void GAME_dyn_trapFire_update(Game& game) {
     for (par_trapFire& trap : game.world.each<par_trapFire>()) {
         if (++trap.shootCountTime != trap.shootCountTimeMax) continue;
         trap.shootCountTime = 0;
-        shoot(game, trap);
+        makeFireShot(game, trap);
     }
 }
 
 void GAME_dyn_trapFireShot_update(Game& game) {
     for (par_trapFireShot& shot : game.world.each<par_trapFireShot>()) {
         shot.setX(shot.x() + shot.spe * shot.dir);
-        shot.flown += shot.spe;
         if (isInWall(game, shot) || shot.x() <= 0 ||
-            shot.x() + shot.sprite()->width >= game.room().size.width || shot.flown > fireShotRange) {
+            shot.x() + shot.sprite()->width >= game.room().size.width) {
             snuff(game, shot);
         }
         // Also a shot that has just met a wall.
@@ -124,6 +109,7 @@ void GAME_dyn_trapFireShot_update(Game& game) {
             snuff(game, shot);
         }
     }
+    updateFarShots(game);
 }
 
 Instance& GAME_dyn_trapJarPoison_destroy(Game& game, par_trapJar_poison& jar) {

@@ -79,16 +79,20 @@ TEST(MapFile, APileOfMovingPiecesIsCutShort) {
     EXPECT_EQ(countOf<par_collectable>(player), 1002);
 }
 
-TEST(MapFile, ALongRowOfEnemiesIsCutShort) {
-    std::string map = mapOf(easyLevel());
-    for (int column = 0; column < 2 * mostEnemiesInRow; ++column) {
-        for (const int y : {64, 80})
-            map += fmt::format("#enemyWalking,{},{},\n#coin,{},{},\n", 16 * column, y, 16 * column, y);
-    }
+TEST(MapFile, APaintedRowOfAHundredEnemiesLoadsWhole) {
+    // What a stroke paints on a canvas a hundred cells wide: one enemy and one coin to each cell of a row.
+    constexpr int columns = 100;
+    Grid grid{"@" + std::string(columns - 3, '.') + "KD"};
+    for (const char kind : {'w', 'b', 'f', 'h', 'n'}) grid.push_back(std::string(columns, kind));
+    grid.push_back(std::string(columns, '#'));
+    std::string map = mapOf(grid);
+    for (int column = 0; column < columns; ++column) map += fmt::format("#coin,{},{},\n", 16 * column, 16);
     Player player;
     player.enterTestPlay(map);
-    EXPECT_EQ(countOf<par_enemy>(player), 2 * mostEnemiesInRow);
-    EXPECT_EQ(countOf<par_collectable>(player), 2 + 4 * mostEnemiesInRow);
+    EXPECT_EQ(countOf<par_enemy>(player), 5 * columns);
+    EXPECT_EQ(countOf<par_collectable>(player), columns);
+    player.step(seconds(10));
+    EXPECT_EQ(countOf<par_enemy>(player), 5 * columns);
 }
 
 TEST(TileEdges, TilesJoinTilesAndTheBorderButNoCrate) {

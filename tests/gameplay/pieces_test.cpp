@@ -1,3 +1,6 @@
+#include <fmt/ranges.h>
+
+#include "gameplay/map_file.h"
 #include "gameplay/playing.h"
 
 namespace omb {
@@ -141,22 +144,70 @@ TEST(FireTraps, ShootEveryThreeSecondsUntilAWallOrTheKnight) {
     EXPECT_EQ(player.globals().game_MC_lifePointsNow, 1);
 }
 
-TEST(FireTraps, AShotThatMeetsNothingBurnsOutAfterSixtyFourCells) {
+TEST(FireTraps, AShotCrossesARoomAHundredCellsWideToItsFarWall) {
+    // He waits by the far wall, and the view with him, a long way from the traps.
+    constexpr int columns = 100;
+    const std::string open(columns - 2, '.');
+    const std::string floor(columns, '#');
     Player player;
-    const std::string open(99, '.');
-    player.playTest({"}" + open, "@" + open, std::string(100, '#')});
-    const auto farthest = [&] {
+    player.playTest({"}" + open + "@", floor, "}" + open + ".", floor});
+    const Globals& g = player.globals();
+    const auto farthestLowShot = [&] {
         double x = 0;
-        for (const auto& shot : player.game().world.each<par_trapFireShot>()) x = std::max(x, shot.x());
+        for (const auto& shot : player.game().world.each<par_trapFireShot>()) {
+            if (shot.y() > 2 * cellSize) x = std::max(x, shot.x());
+        }
         return x;
     };
-    // Each shot makes its first move as it is made, three seconds after the one before.
-    player.step(90);
-    const double start = farthest();
-    player.step(340);
-    EXPECT_EQ(farthest(), start + 3 * 340);
+    // A shot is made in the middle of the cell beside its trap and makes its first move in the same frame.
+    const double width = spr_fireShotRight.width;
+    const double start = 1.5 * cellSize - width / 2;
+    const int moves = static_cast<int>(std::ceil((columns * cellSize - width - start) / 3));
+
+    player.step(seconds(3) - 1);
+    EXPECT_EQ(g.game_MC_lifePointsNow, g.game_MC_lifePointsMax);
+    player.step(moves - 1);
+    EXPECT_EQ(g.game_MC_lifePointsNow, g.game_MC_lifePointsMax - 1);
+    EXPECT_EQ(farthestLowShot(), start + 3 * (moves - 1));
     player.step();
-    EXPECT_EQ(farthest(), start + 3 * (341 - 90));
+    EXPECT_EQ(farthestLowShot(), start + 3 * (moves - seconds(3)));
+}
+
+TEST(FireTraps, ALevelCrowdedWithShotsPlaysAsAnyOther) {
+    // Shots fly a hundred cells to him, and a crate falls into their way far out of sight, with shots of the
+    // same trap on both sides of it. A crowd of traps far below fills the level with shots, or not.
+    constexpr int columns = 100;
+    const std::string open(columns, '.');
+    Grid grid{open, std::string(30, '.') + "x" + std::string(columns - 31, '.')};
+    for (int row = 0; row < 28; ++row) grid.push_back(open);
+    grid.push_back("}" + std::string(columns - 2, '.') + "@");
+    grid.push_back(std::string(columns, '#'));
+    const auto story = [&](int crowd) {
+        std::string map = mapOf(grid);
+        for (int trap = 0; trap < crowd; ++trap) {
+            map += fmt::format("#trapFireRight,0,{},\n",
+                               cellSize * (std::ssize(grid) + trap / mostMoversInCell));
+        }
+        Player player{Save{.hearts = 5}};
+        player.enterTestPlay(map);
+        std::vector<std::string> frames;
+        for (int frame = 0; frame < seconds(30); ++frame) {
+            player.step();
+            std::vector<std::string> seen{std::to_string(player.globals().game_MC_lifePointsNow)};
+            const Rect& view = player.game().screen.views[0].area;
+            for (const auto& shot : player.game().world.each<par_trapFireShot>()) {
+                if (view.contains(shot.position())) seen.push_back(fmt::format("{},{}", shot.x(), shot.y()));
+            }
+            std::ranges::sort(seen);
+            frames.push_back(fmt::format("{}", fmt::join(seen, " ")));
+        }
+        return std::pair{frames, countOf<par_trapFireShot>(player)};
+    };
+    const auto [alone, shotsAlone] = story(0);
+    const auto [crowded, shotsInCrowd] = story(100 * mostMoversInCell);
+    EXPECT_EQ(alone, crowded);
+    EXPECT_EQ(alone.back().front(), '2');
+    EXPECT_LT(shotsInCrowd, 3000);
 }
 
 }  // namespace

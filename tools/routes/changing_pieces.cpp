@@ -55,8 +55,7 @@ std::vector<PieceState> ChangingPieces::save() const {
     std::vector<PieceState> states;
     states.reserve(tracked_.size() + shots.count());
     for (const Tracked& tracked : tracked_) states.push_back(stateOf(tracked));
-    for (const par_trapFireShot& shot : shots)
-        states.push_back(placed(shot.position(), static_cast<int>(shot.flown), shot.dir));
+    for (const par_trapFireShot& shot : shots) states.push_back(placed(shot.position(), 0, shot.dir));
     return states;
 }
 
@@ -170,7 +169,6 @@ void ChangingPieces::restoreShots(std::span<const PieceState> states) {
             continue;
         }
         shot.dir = state->dir;
-        shot.flown = state->count;
         shot.setSprite(shot.dir == 1 ? &spr_fireShotRight : &spr_fireShotLeft);
         shot.moveTo(positionOf(*state++));
     }

@@ -33,7 +33,7 @@ struct KnightState {
 struct PieceState {
     std::int16_t x = 0;
     std::int16_t y = 0;
-    /// Frames counted, or a shot's pixels flown.
+    /// Frames counted.
     std::uint16_t count = 0;
     std::int8_t dir = 0;
     bool exists = false;
