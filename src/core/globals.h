@@ -20,6 +20,7 @@ struct MC_collider;
 struct gui_button;
 struct gui_gfx;
 struct gui_label;
+struct gui_popup;
 struct gui_shopPannel;
 struct par_particle;
 struct uti_backgroundController;
@@ -317,6 +318,10 @@ struct Globals : SystemParameters, GameParameters, ServiceParameters {
     std::string game_prevRoom;
     /// The text key of a save error that the player has not been shown yet.
     std::string pendingSaveError;
+    /// The save error shown last, until the player closes its popup. One that a room took away unread is
+    /// shown again by the next screen.
+    std::string unreadSaveError;
+    Handle<gui_popup> saveErrorPopup;
 
     /// A designed room is being played and exported.
     bool saveMode = false;

@@ -7,8 +7,11 @@
 namespace omb {
 
 void Controller::onCreate(Game& game) {
-    game.globals.CONTROLLER = *this;
-    game.globals.game_popupOn = false;
+    Globals& g = game.globals;
+    // A room that ended under the popup of a failed save took it away before the player could read it.
+    if (g.pendingSaveError.empty()) g.pendingSaveError = std::exchange(g.unreadSaveError, {});
+    g.CONTROLLER = *this;
+    g.game_popupOn = false;
     padOn = UTIL_isPadConnected(game);
     create(game);
 }
@@ -17,8 +20,10 @@ void Controller::onStep(Game& game) {
     step(game);
     // Shown only now, so that the popup neither ends with a room that is being left nor gives way to another.
     std::string& error = game.globals.pendingSaveError;
-    if (!error.empty() && showsSaveErrors() && !game.isLeavingRoom())
-        openError(game, std::exchange(error, {}));
+    if (!error.empty() && showsSaveErrors() && !game.isLeavingRoom()) {
+        game.globals.unreadSaveError = error;
+        game.globals.saveErrorPopup = openError(game, std::exchange(error, {}));
+    }
 }
 
 void Controller::setUpScreen(Game& game, std::string_view shortName) {

@@ -75,7 +75,9 @@ void gui_popup::onCreate(Game& game) {
 }
 
 void gui_popup::onStep(Game& game) {
-    if (btn_close->takePress()) game.world.destroy(*this);
+    if (!btn_close->takePress()) return;
+    if (game.globals.saveErrorPopup.get() == this) game.globals.unreadSaveError.clear();
+    game.world.destroy(*this);
 }
 
 void gui_popupYesNo::onCreate(Game& game) {

@@ -85,6 +85,26 @@ TEST_P(RefusedWrites, ProgressIsNotSavedAndThePlayerIsTold) {
     EXPECT_EQ(player.globals().game_MC_collectablesAll, 40);
 }
 
+TEST_P(RefusedWrites, AScreenThatLeavesUnderTheWarningLeavesItToTheNextUntilThePlayerClosesIt) {
+    Player player{onDisk(Save{.coins = 40})};
+    player.open(rm_dailyBonus);
+    whileRefused([&] {
+        player.tap("bt_claim");
+        EXPECT_EQ(player.popup(), "error1");
+        // The gift's screen goes on to the menu a second after the claim, whether or not it was read.
+        player.step(seconds(1));
+        ASSERT_EQ(player.room(), rm_mainMenu);
+        player.step();
+        EXPECT_EQ(player.popup(), "error1");
+        player.confirm();
+        player.open(rm_settings);
+        player.step();
+        EXPECT_EQ(player.popup(), "");
+    });
+    player.restart();
+    EXPECT_EQ(player.globals().game_MC_collectablesAll, 40);
+}
+
 TEST_P(RefusedWrites, SavesThatNoGameHeldYetAreStillPlayedAndThePlayerIsToldAtTheFirstSave) {
     { Player{onDisk(Save{.coins = 40})}; }
     // As saves brought back from a copy are.
