@@ -4,6 +4,7 @@
 #include "core/game.h"
 #include "core/level_status.h"
 #include "core/save_keys.h"
+#include "core/shared_records.h"
 #include "core/util.h"
 
 namespace omb {
@@ -98,6 +99,8 @@ void loadOrCreateSaves(Game& game) {
         JSON_ini_read(game);
         g.game_lastPlayed = g.game_unlockedLevels;
     }
+
+    keepRecordsWithinBound(game);
 
     if (loadSaveMap(game, g.json_videoAds)) {
         JSON_vAd_read(game);

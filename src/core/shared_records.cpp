@@ -47,10 +47,15 @@ std::optional<std::string> findRecord(Game& game, const std::string& levelId, st
     return asText(found->second);
 }
 
-/// Drops the oldest records until the file is no larger than the game keeps. The newest stays.
-std::size_t dropOldest(SaveEntries& records) {
+std::size_t fileSizeOf(const SaveEntries& records) {
     std::size_t size = emptySaveSize;
     for (const SaveEntry& record : records) size += encodedSize(record);
+    return size;
+}
+
+/// Drops the oldest records until the file is no larger than the game keeps. The newest stays.
+std::size_t dropOldest(SaveEntries& records) {
+    std::size_t size = fileSizeOf(records);
     std::size_t dropped = 0;
     while (size > keptRecordBytes && dropped + 1 < records.size()) size -= encodedSize(records[dropped++]);
     records.erase(records.begin(), records.begin() + static_cast<std::ptrdiff_t>(dropped));
@@ -81,6 +86,17 @@ void JSON_maps_add(Game& game, const std::string& levelId, const std::string& be
     debugLog(game, isNew ? "JSON_maps_add: new record" : "JSON_maps_add: record replaced");
     if (const std::size_t dropped = dropOldest(records); dropped > 0)
         debugLog(game, fmt::format("JSON_maps_add: the {} oldest records make room", dropped));
+    store(game, std::move(records));
+}
+
+void keepRecordsWithinBound(Game& game) {
+    if (!saveExists(game, game.globals.json_maps) || !loadRecords(game) ||
+        fileSizeOf(game.knownRecords.entries) <= keptRecordBytes)
+        return;
+    SaveEntries records = std::move(game.knownRecords.entries);
+    game.knownRecords = {};
+    const std::size_t dropped = dropOldest(records);
+    debugLog(game, fmt::format("SHARED RECORDS: the {} oldest records make room", dropped));
     store(game, std::move(records));
 }
 

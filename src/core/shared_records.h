@@ -15,8 +15,9 @@ namespace omb {
 
 struct Game;
 
-/// Some 28,000 records of the longest ids, and far more of the usual ones. A store at this size takes about a
-/// third of a frame; one at the bound of what is read would take several frames.
+/// Some 15,000 records of ids written as 128 hex letters, 2,000 of the longest ids taken, and far more of
+/// short ones. A store at this size takes about a third of a frame; one at the bound of what is read would
+/// take several frames.
 inline constexpr std::size_t keptRecordBytes = 2 << 20;
 static_assert(keptRecordBytes <= FileBound::records);
 
@@ -30,6 +31,10 @@ struct KnownRecords {
 void JSON_maps_createFile(Game& game);
 /// Adds the level's record, or replaces it, as the newest.
 void JSON_maps_add(Game& game, const std::string& levelId, const std::string& best, const std::string& voted);
+
+/// Cuts a file that an earlier build let grow past `keptRecordBytes` down to its newest records, as the start
+/// reads the saves, so that no frame of play pays for reading and cutting it. A missing file stays missing.
+void keepRecordsWithinBound(Game& game);
 
 /// The most coins taken in a finished run; "-1" when there was none, or there is no record.
 std::string JSON_maps_getScore(Game& game, const std::string& levelId);

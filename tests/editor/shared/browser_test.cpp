@@ -274,6 +274,22 @@ TEST_F(Browser, RecordsAtTheirBoundMakeRoomForTheNewestByDroppingTheOldest) {
     EXPECT_EQ(JSON_maps_getPlayed(player.game(), attic), "1");
 }
 
+TEST_F(Browser, AStartCutsRecordsAtTheirBoundSoThatNoFrameOfPlayDoes) {
+    const std::string file = player.globals().json_maps;
+    const std::vector<std::string> before = idsOf(player.files.written[file] = recordsAtTheirBound());
+    player.restart();
+
+    const std::vector<std::string> after = idsOf(player.files.read(file).value());
+    EXPECT_LE(player.files.read(file)->size(), keptRecordBytes);
+    ASSERT_GT(after.size(), 2);
+    EXPECT_TRUE(std::ranges::equal(after, std::span{before}.last(after.size())));
+    EXPECT_FALSE(player.files.exists(file + ".damaged"));
+    // A file within the bound is left as it is.
+    const std::string kept = player.files.read(file).value();
+    player.restart();
+    EXPECT_EQ(player.files.read(file), kept);
+}
+
 TEST_F(Browser, ALevelAboutToStartKeepsItsId) {
     const std::string attic = con().lvls_urlList[0];
     choose(0);
