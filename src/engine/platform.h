@@ -40,6 +40,8 @@ public:
     /// reads as none: `FileBound` gives the bound of each kind. One such in the working directory hides no
     /// installed file of its name, which is read in its place.
     virtual std::optional<std::string> read(std::string_view name, std::size_t most) = 0;
+    /// The working directory's copy alone, as `read` finds it there; never an installed file.
+    virtual std::optional<std::string> readWritten(std::string_view name, std::size_t most) = 0;
     virtual bool exists(std::string_view name) = 0;
     virtual bool isInstalled(std::string_view name) = 0;
     /// Whether the working directory holds it, whatever the installed files hold.

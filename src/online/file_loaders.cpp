@@ -47,9 +47,7 @@ void FileLoader::onStep(Game& game) {
 
 void FileLoader::readList(Game& game) {
     // The list is the working directory's own, never an installed file of that name.
-    Files& files = game.platform.files;
-    const auto list =
-        files.isWritten(fileList_file) ? files.read(fileList_file, FileBound::text) : std::nullopt;
+    const auto list = game.platform.files.readWritten(fileList_file, FileBound::text);
     if (!list) {
         label_text = "ERROR: File do not exists [ " + fileList_file + " ]";
         return;

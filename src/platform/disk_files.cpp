@@ -129,6 +129,10 @@ std::optional<std::string> DiskFiles::read(std::string_view name, std::size_t mo
     return readFile(installed_ / name, most);
 }
 
+std::optional<std::string> DiskFiles::readWritten(std::string_view name, std::size_t most) {
+    return isContainedName(name) ? readFile(holderOf(name), most) : std::nullopt;
+}
+
 bool DiskFiles::exists(std::string_view name) {
     return isWritten(name) || isInstalled(name);
 }

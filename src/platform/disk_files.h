@@ -14,6 +14,7 @@ public:
 
     /// A file that a decided change has not yet put in place reads as that change left it.
     std::optional<std::string> read(std::string_view name, std::size_t most) override;
+    std::optional<std::string> readWritten(std::string_view name, std::size_t most) override;
     bool exists(std::string_view name) override;
     bool isInstalled(std::string_view name) override;
     bool isWritten(std::string_view name) override;

@@ -36,6 +36,7 @@ struct BarePlatform : Files,
     Size displaySize() override { return display; }
 
     std::optional<std::string> read(Text, std::size_t) override { return {}; }
+    std::optional<std::string> readWritten(Text, std::size_t) override { return {}; }
     bool exists(Text) override { return false; }
     bool isInstalled(Text) override { return false; }
     bool isWritten(Text) override { return false; }

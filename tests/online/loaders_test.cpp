@@ -134,6 +134,13 @@ TEST_F(Loaders, AListOutsideTheWorkingDirectoryIsMissingAndWaitedFor) {
         player.step();
         EXPECT_TRUE(loader.finished);
     }
+    // A copy too large to read is no list, and leaves the installed file of its name unread too.
+    auto& loader = load<uti_imgFileLoader>("");
+    loader.fileList_file = "rm_w0_lvl01.map";
+    player.files.written[loader.fileList_file] = std::string(FileBound::text + 1, '\n');
+    player.step();
+    EXPECT_EQ(loader.label_text, "ERROR: File do not exists [ rm_w0_lvl01.map ]");
+    EXPECT_FALSE(loader.listReady);
     EXPECT_EQ(server->requests.size(), 0U);
 }
 

@@ -19,8 +19,12 @@ public:
     bool readOnly = false;
 
     std::optional<std::string> read(std::string_view name, std::size_t most) override {
+        if (auto found = readWritten(name, most)) return found;
+        return installed_.read(name, most);
+    }
+    std::optional<std::string> readWritten(std::string_view name, std::size_t most) override {
         const auto found = written.find(name);
-        if (found == written.end() || found->second.size() > most) return installed_.read(name, most);
+        if (found == written.end() || found->second.size() > most) return std::nullopt;
         return found->second;
     }
     /// Whatever its size, for a test that looks at what was written.
