@@ -14,8 +14,8 @@ constexpr int widgetLoginType = 0;
 }  // namespace
 
 void FacebookWidget::onCreate(Game& game) {
+    // `AskedForLogin` is the Facebook screen's too, and a widget takes it as that screen left it.
     FACEBOOK_ini(game);
-    game.globals.AskedForLogin = false;
     label_font = game.globals.font_fontDefault;
     setAlarm(pollAlarm, pollDelay);
 }

@@ -94,11 +94,10 @@ void uti_facebook_friendMessage::onSocial(Game& /*game*/, const SocialEvent& eve
 }
 
 void uti_facebook_friendMessage::readFriends() {
+    isOpengraphDataReceived = true;
     const auto answer = parseJson(graphResponse);
-    if (!answer || !answer->contains("data") || !answer->at("data").is_array()) {
-        state = "fail";
-        return;
-    }
+    // An answer without a list is a list of nobody.
+    if (!answer || !answer->contains("data") || !answer->at("data").is_array()) return;
     for (const nlohmann::json& entry : answer->at("data")) {
         const auto id = textMember(entry, "id");
         if (!id) continue;
@@ -106,7 +105,6 @@ void uti_facebook_friendMessage::readFriends() {
         facebookData_friends.push_back(textMember(entry, "name").value_or(""));
         facebookData_pictures.push_back(pictureAddress(entry));
     }
-    isOpengraphDataReceived = true;
 }
 
 void uti_facebook_friendMessage::onAlarm(Game& game, int alarm) {

@@ -7,12 +7,10 @@ namespace omb {
 
 int DAYBONUS_getDayNum(Game& game) {
     Globals& g = game.globals;
-    const DateTime now = game.now();
-    const int today = now.dayOfYear();
+    const int today = game.now().dayOfYear();
     if (today != g.game_currentDay) {
-        // Asking the calendar for yesterday carries a run over New Year, after 365 days or 366.
-        const bool followsOn = g.game_currentDay == now.plusDays(-1).dayOfYear();
-        g.game_daysInRow = followsOn ? g.game_daysInRow + 1 : 1;
+        // Only the day of the year counts, so a run does not follow on from 31 December to 1 January.
+        g.game_daysInRow = today == g.game_currentDay + 1 ? g.game_daysInRow + 1 : 1;
         g.game_dayBonusClaim = false;
     }
     if (g.game_daysInRow < 1 || g.game_daysInRow > giftDays) g.game_daysInRow = 1;

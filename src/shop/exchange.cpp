@@ -57,7 +57,7 @@ void buyExchange(Game& game, int index) {
 
 void collectExchange(Game& game, int index) {
     Globals& g = game.globals;
-    if (exchangeState(game, index) == ExchangeState::ready) {
+    if (!(g.*offers[index].done)) {
         g.*offers[index].done = true;
         g.game_MC_gemsAll += g.*offers[index].gems;
         showOverScreen(game, PS_excahange_stars(game, starsPosition + guiMargins(game)));

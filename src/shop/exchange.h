@@ -26,7 +26,7 @@ ExchangeState exchangeState(const Game& game, int index);
 
 /// Starts an idle offer, or tells the player that the coins fall short. Any other offer is left alone.
 void buyExchange(Game& game, int index);
-/// Pays the gems of an offer that is ready, by its terms as they are now.
+/// Pays the gems of an offer that was paid for, by its terms as they are now.
 void collectExchange(Game& game, int index);
 
 }  // namespace omb

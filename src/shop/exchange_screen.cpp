@@ -39,17 +39,16 @@ ExchangePanel GUI_createExchangePanel(Game& game, Vec2 position, Amount gems, Am
     return panel;
 }
 
-/// Returns the button that it leaves visible.
-gui_button& GUI_updateExchangePanels(const Game& game, const ExchangePanel& panel, int index) {
+void GUI_updateExchangePanels(const Game& game, const ExchangePanel& panel, int index) {
     const ExchangeState state = exchangeState(game, index);
     const bool running = state == ExchangeState::running;
     panel.charWorking->visible = panel.buttonTime->visible = running;
     panel.charIdle->visible = !running;
     panel.buttonGet->visible = state == ExchangeState::ready;
     panel.buttonBuy->visible = state == ExchangeState::idle;
-    if (!running) return panel.buttonGet->visible ? *panel.buttonGet : *panel.buttonBuy;
-    panel.buttonTime->text = TIMEREW_getTimeString(game.globals.*exchangeOffer(index).endTime, game.now());
-    return *panel.buttonTime;
+    if (running)
+        panel.buttonTime->text =
+            TIMEREW_getTimeString(game.globals.*exchangeOffer(index).endTime, game.now());
 }
 
 void explainOffer(Game& game, int index) {
@@ -66,15 +65,14 @@ void CON_extract_CREATE(Game& game, con_extract& con) {
     con.wallet = addWallet(game, con);
     con.addNoteLabel(game);
 
-    Handle<gui_button> firstFocus;
     for (int index = 0; index < exchangeCount; ++index) {
         const ExchangeOffer& offer = exchangeOffer(index);
         con.panelList.push_back(
             GUI_createExchangePanel(game, panelPositions[index], g.*offer.gems, g.*offer.price));
-        gui_button& shown = GUI_updateExchangePanels(game, con.panelList.back(), index);
-        if (!firstFocus) firstFocus = shown;
+        GUI_updateExchangePanels(game, con.panelList.back(), index);
     }
-    focusAmongAllButtons(game, firstFocus);
+    // Even while that offer runs or waits to be collected, and the button is hidden.
+    focusAmongAllButtons(game, con.panelList.front().buttonBuy);
 }
 
 void CON_extract_STEP(Game& game, con_extract& con) {

@@ -87,6 +87,7 @@ void gui_shopPannel::onDrawGui(Game& game) {
     setMask(spr_back);
     game.canvas.sprite(spr_back, 0, position());
     game.canvas.sprite(spr_item, 0, position());
+    drawAmount(game);
     drawShadowed(game.canvas, text, position() + titleOffset,
                  {.font = t_font, .color = t_color, .hAlign = HAlign::centre, .vAlign = VAlign::middle},
                  {.shadowColor = t_shadow, .shadowOffsetX = 0});
@@ -138,8 +139,7 @@ void gui_shopPannelSpecialVideoAd::onStep(Game& game) {
     showReady(canShowVideo(game));
 }
 
-void gui_shopPannelSpecialVideoAd::onDrawGui(Game& game) {
-    gui_shopPannel::onDrawGui(game);
+void gui_shopPannelSpecialVideoAd::drawAmount(Game& game) {
     if (t_coinAmount.empty()) return;
     game.canvas.text(
         "+" + t_coinAmount, position() + amountOffset,

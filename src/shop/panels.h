@@ -40,6 +40,10 @@ struct gui_shopPannel : par_gui {
     void onPointerReleased(Game& game) override;
     void onDrawGui(Game& game) override;
     void describe(Description& description) const override;
+
+protected:
+    /// Between the item's picture and its title.
+    virtual void drawAmount(Game& /*game*/) {}
 };
 
 /// An item that is paid for by watching videos.
@@ -60,7 +64,9 @@ struct gui_shopPannelSpecialVideoAd : gui_shopPannel {
     void onCreate(Game& game) override;
     void onDestroy(Game& game) override;
     void onStep(Game& game) override;
-    void onDrawGui(Game& game) override;
+
+protected:
+    void drawAmount(Game& game) override;
 };
 
 gui_shopPannel& createCoinPanel(Game& game, Vec2 designPosition, const CoinItem& item, Amount price);

@@ -79,7 +79,7 @@ TEST(FacebookScreen, ARefusedPermissionIsAskedForAgainAndSilenceTimesOut) {
     EXPECT_THAT(labels(player), SizeIs(1));
 }
 
-TEST(FacebookScreen, ASecondDenialEndsItSilentlyAndBackLeadsWhenceThePlayerCame) {
+TEST(FacebookScreen, ASecondDenialEndsItSilentlyForItsWidgetsTooAndBackLeadsWhenceThePlayerCame) {
     ScriptedFacebook facebook;
     facebook.loginStatus = "DENIED";
     Player player{facebook.behind()};
@@ -87,6 +87,13 @@ TEST(FacebookScreen, ASecondDenialEndsItSilentlyAndBackLeadsWhenceThePlayerCame)
     player.step(seconds(20));
     EXPECT_THAT(facebook.logins, SizeIs(1));
     EXPECT_THAT(labels(player), IsEmpty());
+
+    // A widget finds the login that the screen asked for, and asks no more.
+    const auto& shared = player.game().world.create<uti_facebook_share>();
+    player.step(seconds(3));
+    EXPECT_THAT(facebook.logins, SizeIs(1));
+    EXPECT_TRUE(shared.finishedSharing);
+    EXPECT_EQ(shared.label_text, "Connecting...#Please wait");
     player.tap("btn_back");
     EXPECT_EQ(player.room(), rm_mainMenu);
 
@@ -132,9 +139,9 @@ protected:
         return *player.game().world.each<uti_facebook_friendMessage>().begin();
     }
 
-    /// Eight friends, of whom the first has no picture.
+    /// Eight friends, of whom the first has no picture, after an entry that is nobody's for want of an id.
     void sendFriends() {
-        std::string list = R"({"data":[{"id":"id0","name":"F0"})";
+        std::string list = R"({"data":[{"name":"Nobody"},{"id":"id0","name":"F0"})";
         for (int n = 1; n < 8; ++n) {
             list +=
                 fmt::format(R"(,{{"id":"id{0}","name":"F{0}","picture":{{"data":{{"url":"p{0}"}}}}}})", n);
@@ -187,12 +194,15 @@ TEST_F(FriendMessage, SaysSoWhenTheMessageDidNotGoOut) {
     EXPECT_THAT(widget().label_text, StartsWith("Message was not sent"));
 }
 
-TEST_F(FriendMessage, SaysSoWhenNoListComes) {
+TEST_F(FriendMessage, AnAnswerWithoutAListIsAListOfNobody) {
     player.step(seconds(1));
     facebook.answer(R"({"error":{}})");
-    player.step();
+    player.step(2);
     EXPECT_TRUE(widget().finishedConnecting);
-    EXPECT_THAT(widget().label_text, StartsWith("Facebook connection#not available"));
+    EXPECT_TRUE(widget().friendListIsComplete);
+    EXPECT_THAT(widget().rows, IsEmpty());
+    EXPECT_TRUE(widget().nextPage->visible);
+    EXPECT_EQ(widget().label_text, "");
 }
 
 }  // namespace

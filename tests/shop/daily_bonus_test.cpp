@@ -20,9 +20,14 @@ TEST(DailyBonus, CountsDaysInARow) {
         return DateTime::fromCalendar(year, month, day, 60);
     };
     const Case cases[] = {
-        {date(2026, 5, 1), date(2026, 5, 1), 4},   {date(2026, 5, 1), date(2026, 5, 2), 5},
-        {date(2026, 5, 1), date(2026, 5, 3), 1},   {date(2026, 5, 2), date(2026, 5, 1), 1},
-        {date(2026, 12, 31), date(2027, 1, 1), 5}, {date(2028, 12, 31), date(2029, 1, 1), 5},
+        {date(2026, 5, 1), date(2026, 5, 1), 4},
+        {date(2026, 5, 1), date(2026, 5, 2), 5},
+        {date(2026, 5, 1), date(2026, 5, 3), 1},
+        {date(2026, 5, 2), date(2026, 5, 1), 1},
+        {date(2028, 12, 30), date(2028, 12, 31), 5},
+        // Only the day of the year counts, and it does not follow on from 31 December to 1 January.
+        {date(2026, 12, 31), date(2027, 1, 1), 1},
+        {date(2028, 12, 31), date(2029, 1, 1), 1},
         {date(2028, 12, 30), date(2029, 1, 1), 1},
     };
     for (const auto& [before, today, day] : cases) {

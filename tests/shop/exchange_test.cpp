@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/save_files.h"
+#include "shop/exchange_screen.h"
 #include "shop/shopper.h"
 
 namespace omb {
@@ -47,9 +48,23 @@ TEST(Exchange, AGamepadPaysOnceForADoublePressAndCanCollect) {
     player.machine.passTime(300);
     player.step(2);
     EXPECT_EQ(player.focus(), "Collect");
-    player.enter(rm_extract);
     player.press(PadButton::face1);
     EXPECT_EQ(player.globals().game_MC_gemsAll, 10);
+}
+
+TEST(Exchange, TheGamepadStartsOnTheFirstOffersBuyButtonEvenWhileItIsHidden) {
+    Player player{onGamepad({.coins = 1000})};
+    player.open(rm_extract);
+    player.tap(mainButton(0));
+    player.machine.passTime(300);
+    player.enter(rm_extract);
+    const auto& exchange = *player.globals().CONTROLLER->as<con_extract>();
+    const gui_button& buy = *exchange.panelList.at(0).buttonBuy;
+    EXPECT_EQ(exchange.objPadSel.get(), &buy);
+    EXPECT_FALSE(buy.visible);
+    // A hidden button takes no press, so the gems wait.
+    player.press(PadButton::face1);
+    EXPECT_EQ(player.globals().game_MC_gemsAll, 5);
 }
 
 }  // namespace

@@ -226,6 +226,20 @@ TEST(Shop, LeadsBackToWhereThePlayerCameFrom) {
     }
 }
 
+TEST(Shop, APanelDrawsItsAmountAndThenItsTitle) {
+    Player player;
+    openShop(player, coins);
+    const Color titleShadow = panel(player, 0).t_shadow;
+    // Each panel's glyphs in the order in which they are drawn, a run of each colour counted once.
+    std::vector<Color> runs;
+    for (const Quad& quad : player.game().canvas.list().gui) {
+        const bool counts = quad.color == colors::yellow || quad.color == titleShadow;
+        if (counts && (runs.empty() || runs.back() != quad.color)) runs.push_back(quad.color);
+    }
+    EXPECT_THAT(runs, ElementsAre(colors::yellow, titleShadow, colors::yellow, titleShadow, colors::yellow,
+                                  titleShadow));
+}
+
 TEST(Shop, EveryTitleAndCaptionFitsInEveryLanguage) {
     for (const std::string_view language : languages) {
         Player player{Save{.language = std::string{language}}};
