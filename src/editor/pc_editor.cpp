@@ -113,6 +113,7 @@ void CON_editor_DIALOG(Game& game, con_editor& con, const DialogEvent& event) {
         load(game, event.text);
     } else if (event.id == con.newMapTilesX_dialog) {
         g.editorSize_w = typedSide(event.text, fewestColumns);
+        EDITOR_mapClear(game);
         con.newMapTilesY_dialog = game.platform.host.askText("Map vertic. tiles [min:10 max:40]", "");
     } else if (event.id == con.newMapTilesY_dialog) {
         g.editorSize_h = typedSide(event.text, fewestRows);
