@@ -1,4 +1,7 @@
+#include <fmt/core.h>
+
 #include "editor/builder.h"
+#include "editor/shared/download.h"
 #include "editor/touch_editor.h"
 #include "online/account_link.h"
 
@@ -73,6 +76,27 @@ TEST_F(Sharing, TheTrimmedLevelIsSentAndAGemIsPaidOnceItIsAccepted) {
     answer(WebEvent::complete, "OK");
     EXPECT_EQ(builder.popup(), "edit15");
     builder.restart();
+    EXPECT_EQ(builder.globals().game_MC_gemsAll, 4);
+}
+
+TEST_F(Sharing, OnlyALevelThatEveryPlayerCouldDownloadIsShared) {
+    // The download takes at most 20,000 pieces.
+    for (const int pieces : {20'001, 20'000}) {
+        std::string map = "#ROOM_SIZE,3200,1920,\n" + playableMap.substr(playableMap.find('\n') + 1);
+        for (int piece = 8; piece < pieces; ++piece)
+            map += fmt::format("#back_brick,{},{},\n", piece % 200 * 16, piece / 200 * 16 + 160);
+        builder.files.written["temp.map"] = map;
+        builder.open(rm_playMenu);
+        builder.open(rm_editorPhone);
+        ASSERT_EQ(builder.pieces().size(), pieces);
+        builder.tap("btn_share");
+        EXPECT_EQ(builder.popup(), pieces > 20'000 ? "edit22" : "edit21");
+        builder.confirm();
+    }
+    builder.type("Big");
+    ASSERT_EQ(web.shares.size(), 1U);
+    EXPECT_TRUE(isDownloadableMap(builder.files.read("Big.map").value_or("")));
+    answer(WebEvent::complete, "OK");
     EXPECT_EQ(builder.globals().game_MC_gemsAll, 4);
 }
 
