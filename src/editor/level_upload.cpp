@@ -76,8 +76,9 @@ void CON_editorPhone_DIALOG(Game& game, LevelUpload& upload, const DialogEvent& 
 }
 
 void CON_editorPhone_HTTP(Game& game, LevelUpload& upload, const WebEvent& event) {
-    if (event.id != upload.share_sent || event.stillReceiving()) return;
+    if (event.id != upload.share_sent) return;
     game.world.destroy(upload.waitNotice);
+    if (event.stillReceiving()) return;
     if (event.failed() || event.body == "KO") {
         openError(game, "edit16");
     } else if (event.body == "WRONGNAME") {

@@ -70,9 +70,10 @@ TEST_F(Sharing, TheTrimmedLevelIsSentAndAGemIsPaidOnceItIsAccepted) {
     EXPECT_THAT(web.shares[0], HasSubstr(R"("r":"#ROOM_SIZE,272,160,\n#brick,0,48,\n)"));
     EXPECT_THAT(web.shares[0], HasSubstr(R"(#coin,256,32,\n")"));
 
-    answer(WebEvent::receiving, "OK");
-    builder.confirm();
     EXPECT_EQ(builder.popup(), "edit19");
+    answer(WebEvent::receiving, "OK");
+    EXPECT_EQ(builder.popup(), "");
+    EXPECT_FALSE(builder.globals().game_popupOn);
     answer(WebEvent::complete, "OK");
     EXPECT_EQ(builder.popup(), "edit15");
     builder.restart();
