@@ -113,6 +113,13 @@ TEST_F(Sharing, NoOtherAnswerCostsAGem) {
         if (builder.globals().game_popupOn) builder.confirm();
     }
     EXPECT_EQ(builder.globals().game_MC_gemsAll, 5);
+
+    // A backup may take the gems while the level is on its way.
+    shareAs("Attic");
+    builder.globals().game_MC_gemsAll = 0;
+    answer(WebEvent::complete, "OK");
+    EXPECT_EQ(builder.popup(), "edit15");
+    EXPECT_EQ(builder.globals().game_MC_gemsAll, 0);
 }
 
 TEST_F(Sharing, TheNameIsSentAsCleanedAndTheLocalCopyHarmsNoOtherFile) {
