@@ -56,6 +56,7 @@ void load(Game& game, const std::string& file) {
         game.platform.host.showMessage(fmt::format("ERROR: [{}] is not a level.", file));
     } else {
         game.globals.fileNameToLoad = file;
+        EDITOR_mapClear(game);
         game.goTo(rm_resizer);
     }
 }
