@@ -187,5 +187,18 @@ TEST(Scrolling, KeysAndArrowsStopAtTheCanvassEdgesAndTheMiniMapFollows) {
     EXPECT_THAT(builder.pieces(), ElementsAre("earth 704 464"));
 }
 
+TEST(Scrolling, ThePanelStaysOnItsPictureAfterAScreenWithBands) {
+    Builder builder{rm_editorPhone};
+    builder.machine.display = {600, 320};
+    builder.globals().DEBUG_SCREEN = false;
+    builder.open(rm_playMenu);
+    ASSERT_GT(builder.globals().screen_guiMargin_w, 0);
+    builder.tap("btn_editor");
+    EXPECT_EQ(builder.widget("btn_close").position(), (Vec2{1, 1}));
+    builder.select("brick");
+    builder.tap(builder.cell(0, 0));
+    EXPECT_THAT(builder.pieces(), ElementsAre("brick 0 0"));
+}
+
 }  // namespace
 }  // namespace omb
