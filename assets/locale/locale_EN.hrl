@@ -142,7 +142,7 @@ That name cannot be used. Please choose another.
 Share this level with other players for one gem?
 
 #edit22,
-This level is too large to share. A shared level may hold at most 20,000 pieces.
+This level is too large to share. Shared levels hold at most 20,000 pieces.
 
 #levSel1,
 Newest
