@@ -81,17 +81,29 @@ TEST_F(Sharing, TheTrimmedLevelIsSentAndAGemIsPaidOnceItIsAccepted) {
 }
 
 TEST_F(Sharing, OnlyALevelThatEveryPlayerCouldDownloadIsShared) {
-    // The download takes at most 20,000 pieces.
-    for (const int pieces : {20'001, 20'000}) {
+    // The download takes at most 20,000 pieces, and 1,280,064 bytes: far fewer pieces of a hand-written map
+    // that lie very far away are written longer than that.
+    const struct {
+        int backdrops;
+        const char* place;
+        const char* popup;
+    } cases[] = {
+        {19'993, "{},{}", "edit22"},
+        {2'100, "1e308,1e308", "edit22"},
+        {19'992, "{},{}", "edit21"},
+    };
+    for (const auto& [backdrops, place, popup] : cases) {
         std::string map = "#ROOM_SIZE,3200,1920,\n" + playableMap.substr(playableMap.find('\n') + 1);
-        for (int piece = 8; piece < pieces; ++piece)
-            map += fmt::format("#back_brick,{},{},\n", piece % 200 * 16, piece / 200 * 16 + 160);
+        for (int piece = 0; piece < backdrops; ++piece) {
+            map += "#back_brick," +
+                   fmt::format(fmt::runtime(place), piece % 200 * 16, piece / 200 * 16 + 160) + ",\n";
+        }
         builder.files.written["temp.map"] = map;
         builder.open(rm_playMenu);
         builder.open(rm_editorPhone);
-        ASSERT_EQ(builder.pieces().size(), pieces);
+        ASSERT_EQ(builder.pieces().size(), backdrops + 8);
         builder.tap("btn_share");
-        EXPECT_EQ(builder.popup(), pieces > 20'000 ? "edit22" : "edit21");
+        EXPECT_EQ(builder.popup(), popup) << backdrops;
         builder.confirm();
     }
     builder.type("Big");
