@@ -61,11 +61,11 @@ void load(Game& game, const std::string& file) {
     }
 }
 
-/// In pixels, from a typed number of cells.
+/// In whole pixels, from a typed number of cells, which may hold a part of one.
 int typedSide(std::string_view text, int fewestCells) {
     constexpr int mostCells = largestMapSide / cellSize;
-    return cellSize *
-           static_cast<int>(std::clamp<double>(parseNumber(text).value_or(0), fewestCells, mostCells));
+    return static_cast<int>(cellSize *
+                            std::clamp<double>(parseNumber(text).value_or(0), fewestCells, mostCells));
 }
 
 /// Counted from 1; both are 0 over the panel.

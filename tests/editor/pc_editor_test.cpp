@@ -79,7 +79,7 @@ TEST(PcEditor, ANewMapIsAsLargeAsTypedWithinWhatAMapMayBe) {
         const char* sizeLine;
     } cases[] = {
         {"8", "five", "#ROOM_SIZE,240,160,\n"},
-        {"100", "41.5", "#ROOM_SIZE,1600,656,\n"},
+        {"100", "41.5", "#ROOM_SIZE,1600,664,\n"},
         {"99999999999999", "-3", "#ROOM_SIZE,65536,160,\n"},
     };
     for (const auto& [columns, rows, sizeLine] : cases) {
