@@ -141,6 +141,9 @@ Dieser Name ist nicht möglich. Bitte wähle einen anderen.
 #edit21,
 Dieses Level für ein Juwel mit anderen Spielern teilen?
 
+#edit22,
+Dieses Level ist zu groß zum Teilen. Ein geteiltes Level darf höchstens 20.000 Teile enthalten.
+
 #levSel1,
 Neueste
 

@@ -141,6 +141,9 @@ That name cannot be used. Please choose another.
 #edit21,
 Share this level with other players for one gem?
 
+#edit22,
+This level is too large to share. Shared levels hold at most 20,000 pieces.
+
 #levSel1,
 Newest
 

@@ -141,6 +141,9 @@ No se puede usar ese nombre. Elige otro.
 #edit21,
 ¿Compartir este nivel con otros jugadores por una gema?
 
+#edit22,
+Este nivel es demasiado grande para compartirlo. Un nivel compartido puede tener 20.000 piezas como máximo.
+
 #levSel1,
 Recientes
 

@@ -141,6 +141,9 @@ Ce nom ne peut pas être utilisé. Choisissez-en un autre.
 #edit21,
 Partager ce niveau avec les autres joueurs pour une gemme ?
 
+#edit22,
+Ce niveau est trop grand pour être partagé. Un niveau partagé peut contenir 20 000 éléments au plus.
+
 #levSel1,
 Récents
 

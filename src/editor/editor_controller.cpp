@@ -72,7 +72,7 @@ bool reloadWorkingFile(Game& game) {
     g.fileNameToLoad = file;
     g.editor_isResized = false;
     game.goTo(rm_resizer);
-    if (fromTestPlay) debugLog(game, "from GAME... LOADING: " + file);
+    if (fromTestPlay && game.room().id() == rm_editorPhone) debugLog(game, "from GAME... LOADING: " + file);
     if (fromMenu) debugLog(game, "from MENU... LOADING: " + file);
     return true;
 }

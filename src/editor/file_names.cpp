@@ -30,19 +30,17 @@ bool isFilesOwn(Files& files, std::string_view name) {
     return files.isOwnName(small);
 }
 
-/// These are kept free even while there is no such file.
+/// These are kept free even while there is no such file. The editors write over their own two whenever they
+/// are left or a level is downloaded.
 bool isReserved(const Game& game, std::string_view name) {
     const Globals& g = game.globals;
-    std::vector<std::string> reserved{g.json_iniFile, g.json_videoAds, g.json_flagFile, g.json_maps,
-                                      g.ini_iniFile,  "settings.json", "player.id"};
+    std::vector<std::string> reserved{g.json_iniFile, g.json_videoAds,        g.json_flagFile,
+                                      g.json_maps,    g.ini_iniFile,          "settings.json",
+                                      "player.id",    g.editor_testLevelName, g.editor_toShareLevelName};
     for (const std::string_view language : languages)
         reserved.push_back(fmt::format("locale_{}.hrl", language));
     for (int level = 1; level <= g.game_levelsTotal; ++level) reserved.push_back(levelMapFile(game, level));
     return std::ranges::any_of(reserved, [&](const std::string& each) { return isSameName(each, name); });
-}
-
-bool isEditorsOwn(const Globals& g, std::string_view name) {
-    return isSameName(name, g.editor_testLevelName) || isSameName(name, g.editor_toShareLevelName);
 }
 
 }  // namespace
@@ -61,7 +59,7 @@ std::string safeLevelFile(Game& game, std::string_view file) {
     std::string name{file};
     std::ranges::replace_if(
         name, [](unsigned char letter) { return letter == '/' || letter == '\\' || letter < ' '; }, '_');
-    if (!isSafeLevelFile(game, name) || isEditorsOwn(game.globals, name)) name.insert(0, "_");
+    if (!isSafeLevelFile(game, name)) name.insert(0, "_");
     return name;
 }
 

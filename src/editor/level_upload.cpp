@@ -8,6 +8,7 @@
 #include "core/signed_request.h"
 #include "editor/file_names.h"
 #include "editor/level_files.h"
+#include "editor/shared/download.h"
 #include "engine/text.h"
 #include "online/account_link.h"
 #include "online/analytics.h"
@@ -18,6 +19,8 @@ namespace {
 constexpr Amount sharePrice = 1;
 constexpr std::size_t longestName = 15;
 constexpr int loginDelay = 15;
+/// The service hands the text back as it came, and the game reads it line by line.
+constexpr std::string_view lineSeparator = "\n";
 
 void chargeForShare(Game& game) {
     Amount& gems = game.globals.game_MC_gemsAll;
@@ -29,6 +32,10 @@ void chargeForShare(Game& game) {
 }
 
 }  // namespace
+
+bool isShareable(Game& game) {
+    return isDownloadableMap(EDITOR_mapShareToUpload(game, lineSeparator));
+}
 
 void askLevelName(Game& game, LevelUpload& upload) {
     if (game.globals.game_MC_gemsAll < sharePrice) {
@@ -54,7 +61,7 @@ void EDITOR_shareLevelUploadFile(Game& game, LevelUpload& upload, std::string_vi
     }
     const std::string name{file.substr(0, file.size() - mapExtension.size())};
     upload.share_sent = JSON_sendData(
-        game, "share", {{"p", account}, {"n", name}, {"r", EDITOR_mapShareToUpload(game, "\n")}});
+        game, "share", {{"p", account}, {"n", name}, {"r", EDITOR_mapShareToUpload(game, lineSeparator)}});
     upload.waitNotice = openMessage(game, "edit19");
     upload.waitNotice->btn_close->visible = false;
 }
@@ -69,8 +76,9 @@ void CON_editorPhone_DIALOG(Game& game, LevelUpload& upload, const DialogEvent& 
 }
 
 void CON_editorPhone_HTTP(Game& game, LevelUpload& upload, const WebEvent& event) {
-    if (event.id != upload.share_sent || event.stillReceiving()) return;
+    if (event.id != upload.share_sent) return;
     game.world.destroy(upload.waitNotice);
+    if (event.stillReceiving()) return;
     if (event.failed() || event.body == "KO") {
         openError(game, "edit16");
     } else if (event.body == "WRONGNAME") {

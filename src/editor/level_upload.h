@@ -14,6 +14,8 @@ struct LevelUpload {
     Handle<gui_popup> waitNotice;
 };
 
+/// Whether every player could download and play the canvas, once shared.
+bool isShareable(Game& game);
 /// Asks a player who has a gem for the level's name.
 void askLevelName(Game& game, LevelUpload& upload);
 /// Without leading spaces, cut short when it is long, and never empty.

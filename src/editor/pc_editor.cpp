@@ -56,15 +56,16 @@ void load(Game& game, const std::string& file) {
         game.platform.host.showMessage(fmt::format("ERROR: [{}] is not a level.", file));
     } else {
         game.globals.fileNameToLoad = file;
+        EDITOR_mapClear(game);
         game.goTo(rm_resizer);
     }
 }
 
-/// In pixels, from a typed number of cells.
+/// In whole pixels, from a typed number of cells, which may hold a part of one.
 int typedSide(std::string_view text, int fewestCells) {
     constexpr int mostCells = largestMapSide / cellSize;
-    return cellSize *
-           static_cast<int>(std::clamp<double>(parseNumber(text).value_or(0), fewestCells, mostCells));
+    return static_cast<int>(cellSize *
+                            std::clamp<double>(parseNumber(text).value_or(0), fewestCells, mostCells));
 }
 
 /// Counted from 1; both are 0 over the panel.
@@ -113,6 +114,7 @@ void CON_editor_DIALOG(Game& game, con_editor& con, const DialogEvent& event) {
         load(game, event.text);
     } else if (event.id == con.newMapTilesX_dialog) {
         g.editorSize_w = typedSide(event.text, fewestColumns);
+        EDITOR_mapClear(game);
         con.newMapTilesY_dialog = game.platform.host.askText("Map vertic. tiles [min:10 max:40]", "");
     } else if (event.id == con.newMapTilesY_dialog) {
         g.editorSize_h = typedSide(event.text, fewestRows);

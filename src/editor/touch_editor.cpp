@@ -14,6 +14,8 @@ void offerToShare(Game& game, con_editorPhone& con) {
     if (!g.game_levelDoable) openError(game, "edit14");
     if (!verified || !g.game_levelDoable) {
         openError(game, "edit12");
+    } else if (!isShareable(game)) {
+        openError(game, "edit22");
     } else if (EDITOR_mapSaveSilent(game, g.editor_testLevelName)) {
         openQuestion(game, "edit21", "shareLevel");
     }

@@ -1,4 +1,7 @@
+#include <fmt/core.h>
+
 #include "editor/builder.h"
+#include "editor/shared/download.h"
 #include "editor/touch_editor.h"
 #include "online/account_link.h"
 
@@ -67,12 +70,46 @@ TEST_F(Sharing, TheTrimmedLevelIsSentAndAGemIsPaidOnceItIsAccepted) {
     EXPECT_THAT(web.shares[0], HasSubstr(R"("r":"#ROOM_SIZE,272,160,\n#brick,0,48,\n)"));
     EXPECT_THAT(web.shares[0], HasSubstr(R"(#coin,256,32,\n")"));
 
-    answer(WebEvent::receiving, "OK");
-    builder.confirm();
     EXPECT_EQ(builder.popup(), "edit19");
+    answer(WebEvent::receiving, "OK");
+    EXPECT_EQ(builder.popup(), "");
+    EXPECT_FALSE(builder.globals().game_popupOn);
     answer(WebEvent::complete, "OK");
     EXPECT_EQ(builder.popup(), "edit15");
     builder.restart();
+    EXPECT_EQ(builder.globals().game_MC_gemsAll, 4);
+}
+
+TEST_F(Sharing, OnlyALevelThatEveryPlayerCouldDownloadIsShared) {
+    // The download takes at most 20,000 pieces, and 1,280,064 bytes: far fewer pieces of a hand-written map
+    // that lie very far away are written longer than that.
+    const struct {
+        int backdrops;
+        const char* place;
+        const char* popup;
+    } cases[] = {
+        {19'993, "{},{}", "edit22"},
+        {2'100, "1e308,1e308", "edit22"},
+        {19'992, "{},{}", "edit21"},
+    };
+    for (const auto& [backdrops, place, popup] : cases) {
+        std::string map = "#ROOM_SIZE,3200,1920,\n" + playableMap.substr(playableMap.find('\n') + 1);
+        for (int piece = 0; piece < backdrops; ++piece) {
+            map += "#back_brick," +
+                   fmt::format(fmt::runtime(place), piece % 200 * 16, piece / 200 * 16 + 160) + ",\n";
+        }
+        builder.files.written["temp.map"] = map;
+        builder.open(rm_playMenu);
+        builder.open(rm_editorPhone);
+        ASSERT_EQ(builder.pieces().size(), backdrops + 8);
+        builder.tap("btn_share");
+        EXPECT_EQ(builder.popup(), popup) << backdrops;
+        builder.confirm();
+    }
+    builder.type("Big");
+    ASSERT_EQ(web.shares.size(), 1U);
+    EXPECT_TRUE(isDownloadableMap(builder.files.read("Big.map").value_or("")));
+    answer(WebEvent::complete, "OK");
     EXPECT_EQ(builder.globals().game_MC_gemsAll, 4);
 }
 
@@ -88,6 +125,13 @@ TEST_F(Sharing, NoOtherAnswerCostsAGem) {
         if (builder.globals().game_popupOn) builder.confirm();
     }
     EXPECT_EQ(builder.globals().game_MC_gemsAll, 5);
+
+    // A backup may take the gems while the level is on its way.
+    shareAs("Attic");
+    builder.globals().game_MC_gemsAll = 0;
+    answer(WebEvent::complete, "OK");
+    EXPECT_EQ(builder.popup(), "edit15");
+    EXPECT_EQ(builder.globals().game_MC_gemsAll, 0);
 }
 
 TEST_F(Sharing, TheNameIsSentAsCleanedAndTheLocalCopyHarmsNoOtherFile) {

@@ -52,6 +52,13 @@ TEST(Painting, APointerHeldAtACellsEdgeNeitherStacksNorReachesIntoTheNextCell) {
     builder.pointAt(builder.cell(2, 2) + Vec2{0, 7.75});
     builder.hold(Pointer::rightButton, 40);
     EXPECT_THAT(builder.pieces(), ElementsAre("brick 48 48", "brick 32 64", "key 32 48"));
+
+    // A coin bobs above its cell, and is still found there by a stroke at the cell's bottom edge.
+    builder.select("coin");
+    builder.pointAt(builder.cell(4, 3) + Vec2{0, 7.75});
+    builder.hold(Pointer::first, 40);
+    builder.tap(builder.cell(4, 3) + Vec2{0, 7.75});
+    EXPECT_THAT(builder.pieces(), ElementsAre("brick 48 48", "brick 32 64", "key 32 48", "coin 64 48"));
 }
 
 TEST(Painting, TheRightButtonAndCtrlEraseAndTheGroundShowsItsNewEdges) {
@@ -86,6 +93,19 @@ TEST(Painting, OnlyAPressMeantForTheCanvasPaints) {
 
     builder.tap(Vec2{65, 8});
     EXPECT_THAT(builder.pieces(), ElementsAre("brick 0 0"));
+
+    // Nor does a finger that is down as the editor is entered, whose eraser is selected.
+    builder.files.written["temp.map"] = playableMap;
+    builder.open(rm_playMenu);
+    builder.game().input.set(Pointer::first, true);
+    builder.pointAt(builder.cell(0, 3));
+    builder.step();
+    builder.open(rm_editorPhone);
+    builder.step(3);
+    EXPECT_EQ(builder.pieces().size(), 8U);
+    builder.game().input.set(Pointer::first, false);
+    builder.tap(builder.cell(0, 3));
+    EXPECT_EQ(builder.pieces().size(), 7U);
 }
 
 TEST(Painting, AnyStrokeCallsForANewTestPlay) {
@@ -165,6 +185,19 @@ TEST(Scrolling, KeysAndArrowsStopAtTheCanvassEdgesAndTheMiniMapFollows) {
     builder.select("earth");
     builder.tap(Vec2{239, 159});
     EXPECT_THAT(builder.pieces(), ElementsAre("earth 704 464"));
+}
+
+TEST(Scrolling, ThePanelStaysOnItsPictureAfterAScreenWithBands) {
+    Builder builder{rm_editorPhone};
+    builder.machine.display = {600, 320};
+    builder.globals().DEBUG_SCREEN = false;
+    builder.open(rm_playMenu);
+    ASSERT_GT(builder.globals().screen_guiMargin_w, 0);
+    builder.tap("btn_editor");
+    EXPECT_EQ(builder.widget("btn_close").position(), (Vec2{1, 1}));
+    builder.select("brick");
+    builder.tap(builder.cell(0, 0));
+    EXPECT_THAT(builder.pieces(), ElementsAre("brick 0 0"));
 }
 
 }  // namespace

@@ -37,9 +37,10 @@ TEST(PcEditor, ANameThatWouldHarmAnotherFileIsRefused) {
     Builder builder{rm_editor, playableMap};
     builder.files.written["mine.json"] = "{}";
     const auto before = builder.files.written;
-    for (const char* name : {"../out.map", "/tmp/out.map", "iniFile.json", "VAD.JSON", "json.flag/a.map",
-                             "iniSharedMaps.json", "settings.json", "mine.json", "player.id", "locale_FR.hrl",
-                             "rm_w2_lvl60.map", "atlas.png", "shared.map/a.map"}) {
+    for (const char* name :
+         {"../out.map", "/tmp/out.map", "iniFile.json", "VAD.JSON", "json.flag/a.map", "iniSharedMaps.json",
+          "settings.json", "mine.json", "player.id", "locale_FR.hrl", "rm_w2_lvl60.map", "atlas.png",
+          "shared.map/a.map", "temp.map", "SHARED.MAP", "Temp.Map"}) {
         builder.tap("btn_save");
         builder.type(name);
         EXPECT_THAT(builder.takeLog("message"), ElementsAre(HasSubstr(name)));
@@ -57,9 +58,18 @@ TEST(PcEditor, TheCanvasStaysWhenThereIsNothingToLoadOrTheNewMapIsCalledOff) {
     EXPECT_THAT(builder.takeLog("message"),
                 ElementsAre("ERROR: Level [absent.map] not found.", HasSubstr("iniFile.json")));
     builder.tap("btn_new");
-    builder.type("30");
     builder.type(std::nullopt);
     EXPECT_EQ(builder.pieces().size(), 8U);
+
+    // A width that is answered clears the canvas, even when the height is not.
+    builder.tap("btn_new");
+    builder.type("30");
+    EXPECT_THAT(builder.pieces(), IsEmpty());
+    builder.type(std::nullopt);
+    EXPECT_EQ(builder.game().room().size, (Size{384, 240}));
+    EXPECT_EQ(builder.globals().editorSize_w, 480);
+    builder.tap("btn_close");
+    EXPECT_EQ(builder.files.read("temp.map"), "#ROOM_SIZE,320,240,\n");
 }
 
 TEST(PcEditor, ANewMapIsAsLargeAsTypedWithinWhatAMapMayBe) {
@@ -69,7 +79,7 @@ TEST(PcEditor, ANewMapIsAsLargeAsTypedWithinWhatAMapMayBe) {
         const char* sizeLine;
     } cases[] = {
         {"8", "five", "#ROOM_SIZE,240,160,\n"},
-        {"100", "41.5", "#ROOM_SIZE,1600,656,\n"},
+        {"100", "41.5", "#ROOM_SIZE,1600,664,\n"},
         {"99999999999999", "-3", "#ROOM_SIZE,65536,160,\n"},
     };
     for (const auto& [columns, rows, sizeLine] : cases) {

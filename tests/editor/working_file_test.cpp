@@ -3,7 +3,10 @@
 namespace omb {
 namespace {
 
+using testing::Contains;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 const std::string withCoin = playableMap + "#coin,48,96,\n";
 
@@ -50,16 +53,23 @@ TEST(WorkingFile, EveryWayInBringsTheLevelBackAtItsSize) {
     builder.press(Key::escape);
     expectLevelIn(rm_editorPhone);
 
+    builder.takeLog("debug");
     builder.tap("btn_play");
     EXPECT_EQ(builder.game().room().size, (Size{320, 240}));
     builder.press(Key::escape);
     expectLevelIn(rm_editorPhone);
+    EXPECT_THAT(builder.takeLog("debug"), Contains(">>> from GAME... LOADING: temp.map"));
 
     for (const RoomId entered : {rm_editor, rm_resizer}) {
         builder.open(rm_mainMenu);
         builder.open(entered);
         expectLevelIn(rm_editor);
     }
+    // Only the touch editor says where it comes back from.
+    builder.tap("btn_play");
+    builder.press(Key::escape);
+    expectLevelIn(rm_editor);
+    EXPECT_THAT(builder.takeLog("debug"), Not(Contains(HasSubstr("from GAME"))));
 }
 
 TEST(WorkingFile, OneThatIsNoMapIsKeptAsideAndTheCanvasStartsEmpty) {

@@ -52,6 +52,10 @@ bool isPlayableMap(std::string_view text) {
            });
 }
 
+bool isDownloadableMap(std::string_view text) {
+    return text.size() <= mostMapBytes && isPlayableMap(text);
+}
+
 bool SHARED_runSharedLevel(Game& game, std::string_view map) {
     const Globals& g = game.globals;
     if (!EDITOR_mapSaveSilentFromHTTP(game, g.editor_toShareLevelName, map)) return false;

@@ -17,6 +17,8 @@ RequestId requestSharedLevel(Game& game);
 
 /// Whether the text has a size line, a start, and no more pieces than a shared level may.
 bool isPlayableMap(std::string_view text);
+/// Whether a download of the text would be taken whole, and play: what a share may send.
+bool isDownloadableMap(std::string_view text);
 
 /// Keeps a map that has passed `isPlayableMap`, records and reports the level's first play, and arms
 /// `playLevelAlarm`. False, with none of that done, when the file cannot be written.
