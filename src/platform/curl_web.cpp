@@ -134,10 +134,12 @@ RequestId CurlWeb::start(Kind kind, std::string_view url, Bounds bounds, std::st
     set(CURLOPT_PROTOCOLS_STR, address->https ? "https" : "http,https");
     set(CURLOPT_NOPROXY, hostsWithoutProxy().c_str());
     set(CURLOPT_USERAGENT, "Ombrevale");
-    set(CURLOPT_TIMEOUT_MS, static_cast<long>(limits_.time.count()));
+    set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits_.connect.count()));
+    set(CURLOPT_LOW_SPEED_LIMIT, limits_.slowestBytesPerSecond);
+    set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits_.stall.count()));
     set(CURLOPT_WRITEFUNCTION, &Transfer::receive);
     set(CURLOPT_WRITEDATA, &transfer);
-    // Otherwise a request that times out while its host is looked up holds the frame until the lookup ends.
+    // Otherwise a request that gives up while its host is looked up holds the frame until the lookup ends.
     set(CURLOPT_QUICK_EXIT, 1L);
     if (kind == Kind::post) {
         set(CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));

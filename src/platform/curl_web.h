@@ -9,9 +9,14 @@
 
 namespace omb {
 
-/// A request that takes longer fails.
+/// A request fails when it cannot connect in time or when its answer stalls, however long the answer is.
 struct WebLimits {
-    std::chrono::milliseconds time = std::chrono::seconds{20};
+    /// For looking up the host, connecting and agreeing on encryption.
+    std::chrono::milliseconds connect = std::chrono::seconds{15};
+    /// An answer that comes at fewer bytes a second than this, for `stall` on end, has stalled. Waiting for
+    /// its first byte counts.
+    long slowestBytesPerSecond = 256;
+    std::chrono::seconds stall = std::chrono::seconds{20};
 };
 
 /// The real web. Certificates are verified, and an HTTP status of 400 or more is a failure. A GET follows a
