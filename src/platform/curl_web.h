@@ -30,6 +30,7 @@ public:
     ~CurlWeb() override;
 
     RequestId get(std::string_view url, std::size_t mostBytes) override;
+    RequestId getBeginning(std::string_view url, std::size_t mostBytes) override;
     RequestId post(std::string_view url, std::string_view body, std::size_t mostBytes) override;
     /// Takes no more bytes than the largest picture may fill, at the deepest colour that a PNG has.
     RequestId loadPicture(std::string_view url, Size largest) override;
@@ -44,6 +45,8 @@ private:
     /// What an answer may hold.
     struct Bounds {
         std::size_t bytes = 0;
+        /// Whether an answer past `bytes` is cut there, rather than failing.
+        bool cuts = false;
         /// For a picture only.
         Size picture;
     };
@@ -52,7 +55,7 @@ private:
 
     RequestId start(Kind kind, std::string_view url, Bounds bounds, std::string_view body = {});
     /// `body` is nothing for a request that failed.
-    void finish(RequestId id, Kind kind, Size largest, std::optional<std::string> body);
+    void finish(RequestId id, Kind kind, Size largest, std::optional<std::string> body, bool cut = false);
 
     Completions& completions_;
     PictureCodec& codec_;

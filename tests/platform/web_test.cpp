@@ -147,12 +147,19 @@ TEST_F(WebClient, WhatGoesWrongIsOneFailureWithNoBody) {
     }
 }
 
-TEST_F(WebClient, AnAnswerLargerThanItsRequestExpectsFails) {
+TEST_F(WebClient, AnAnswerLargerThanItsRequestExpectsFailsOrIsCutWhereItAsked) {
     const auto bytes = [&](std::size_t count, std::size_t most) {
         return outcome(web.get(at(fmt::format("/bytes?n={}", count)), most));
     };
     EXPECT_EQ(bytes(5000, 5000).body.size(), 5000);
     EXPECT_TRUE(bytes(5001, 5000).failed());
+    for (const std::size_t count : {5000, 5001, 500'000}) {
+        const auto beginning = outcome(web.getBeginning(at(fmt::format("/bytes?n={}", count)), 5000));
+        EXPECT_EQ(beginning.status, WebEvent::complete) << count;
+        EXPECT_EQ(beginning.body, std::string(5000, 'x')) << count;
+        EXPECT_EQ(beginning.cut, count > 5000) << count;
+    }
+    EXPECT_TRUE(outcome(web.getBeginning(at("/absent"), 5000)).failed());
     EXPECT_TRUE(outcome(web.post(at("/hello"), std::string(100, 'x'), 50)).failed());
 
     const auto picture = [&](Size size) {
