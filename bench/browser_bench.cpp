@@ -9,7 +9,6 @@
 #include "core/signed_request.h"
 #include "editor/shared/browser.h"
 #include "editor/shared/level_list.h"
-#include "ui/popup.h"
 
 namespace omb {
 namespace {
@@ -80,6 +79,7 @@ BENCHMARK_CAPTURE(listArrivesFrame, unusableRows, listOf(R"({"n":"a","url":""})"
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(listArrivesFrame, rows, listOf(R"({"n":"a","url":"1"})"))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(listArrivesFrame, longestRows, longestRows())->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(listArrivesFrame, fiftyThousandRows, rows(50'000))->Unit(benchmark::kMicrosecond);
 
 /// Serves one answer to every request for a list, on loopback, for as long as it lives.
 class ListServer {
@@ -105,9 +105,10 @@ private:
     std::thread thread_;
 };
 
-/// The longest frame from the request for an answer larger than the bound to its refusal, through the real
-/// web client. The frames between wait as long as a frame lasts, so that the answer comes in as it would.
-void refusedListFrames(benchmark::State& state, const std::string& answer) {
+/// The longest frame from the request for an answer larger than the bound to the list of its beginning,
+/// through the real web client. The frames between wait as long as a frame lasts, so that the answer comes in
+/// as it would.
+void cutListFrames(benchmark::State& state, const std::string& answer) {
     constexpr auto frame = std::chrono::microseconds{1'000'000 / 30};
     constexpr int mostFrames = 10 * 30;
     const ListServer server{answer};
@@ -116,26 +117,26 @@ void refusedListFrames(benchmark::State& state, const std::string& answer) {
     bench.enter(rm_levelSelectionShare);
     auto& con = *bench.globals().CONTROLLER->as<con_levelSelectionShare>();
     for ([[maybe_unused]] auto _ : state) {
-        for (Instance& popup : bench.game().world.each<gui_popup>()) bench.game().world.destroy(popup);
         SHARED_getLevelList(bench.game(), "Random");
+        bench.game().world.destroy(con.dragMenuObj);
         std::chrono::duration<double> longest{0};
         int frames = 0;
-        for (; !bench.globals().game_popupOn && frames < mostFrames; ++frames) {
+        for (; !con.dragMenuObj && frames < mostFrames; ++frames) {
             std::this_thread::sleep_for(frame);
             const auto start = std::chrono::steady_clock::now();
             bench.step();
             longest =
                 std::max<std::chrono::duration<double>>(longest, std::chrono::steady_clock::now() - start);
         }
-        if (frames == mostFrames || con.dragMenuObj) state.SkipWithError("the answer was not refused");
+        if (frames == mostFrames) state.SkipWithError("no list was shown");
         state.SetIterationTime(longest.count());
     }
 }
-BENCHMARK_CAPTURE(refusedListFrames, rows260000, rows(260'000))
+BENCHMARK_CAPTURE(cutListFrames, rows260000, rows(260'000))
     ->Unit(benchmark::kMicrosecond)
     ->UseManualTime()
     ->Iterations(10);
-BENCHMARK_CAPTURE(refusedListFrames, eightMegabytes,
+BENCHMARK_CAPTURE(cutListFrames, eightMegabytes,
                   R"([{"n":"Zoo","url":"1","x":")" + std::string(8 << 20, ' ') + "\"}]")
     ->Unit(benchmark::kMicrosecond)
     ->UseManualTime()

@@ -35,10 +35,19 @@ constexpr Budget budgets[] = {
     {"crowdOfBatsFrame", frameTime},
     {"crowdOfFireTrapsFrame", frameTime},
     {"paintedFireTrapsFrame", frameTime},
-    // Every list at the bound, and every larger one, which is refused. A list is read in the frame in which
-    // it arrives, and keeps half of that frame free for a machine that is busy with more than the game.
-    {"listArrivesFrame/", frameTime / 2},
-    {"refusedListFrames/", frameTime / 2},
+    // Every list at the bound, and every larger one, which is cut there. A list is read in the frame in which
+    // it arrives. One of rows keeps half of that frame free for a machine that is busy with more than the
+    // game; the densest answer, of numbers that no server sends, keeps the room speed.
+    {"listArrivesFrame/numbers", frameTime},
+    {"listArrivesFrame/integers", frameTime / 2},
+    {"listArrivesFrame/brackets", frameTime / 2},
+    {"listArrivesFrame/emptyEntries", frameTime / 2},
+    {"listArrivesFrame/members", frameTime / 2},
+    {"listArrivesFrame/unusableRows", frameTime / 2},
+    {"listArrivesFrame/rows", frameTime / 2},
+    {"listArrivesFrame/longestRows", frameTime / 2},
+    {"listArrivesFrame/fiftyThousandRows", frameTime / 2},
+    {"cutListFrames/", frameTime / 2},
 };
 
 /// Keeps each benchmark's quickest repetition, which is the one that other programs disturbed least, and of

@@ -20,6 +20,8 @@ struct WebEvent {
     RequestId id = 0;
     int status = complete;
     std::string body;
+    /// The answer went on past the bound of a `Web::getBeginning`, and `body` is its beginning.
+    bool cut = false;
 
     bool failed() const { return status < 0; }
     bool stillReceiving() const { return status == receiving; }

@@ -96,6 +96,11 @@ public:
 class Web : public Interface {
 public:
     virtual RequestId get(std::string_view url, std::size_t mostBytes) = 0;
+    /// As `get`, except that a larger answer is cut: its first `mostBytes` complete, and say that they were
+    /// cut.
+    virtual RequestId getBeginning(std::string_view url, std::size_t mostBytes) {
+        return get(url, mostBytes);
+    }
     /// A post carries the player's data, so it fails unless it goes over https or stays on this machine.
     virtual RequestId post(std::string_view url, std::string_view body, std::size_t mostBytes) = 0;
     /// Ends in a PictureEvent. A picture wider or higher than `largest` fails before it is unpacked.

@@ -56,11 +56,17 @@ struct CurlWeb::Transfer {
     Kind kind = Kind::get;
     Bounds bounds;
     std::string body;
+    bool cut = false;
     Owned<CURL, curl_easy_cleanup> handle{curl_easy_init()};
 
     static std::size_t receive(char* data, std::size_t /*one*/, std::size_t count, void* self) {
         auto& transfer = *static_cast<Transfer*>(self);
-        if (transfer.body.size() + count > transfer.bounds.bytes) return CURL_WRITEFUNC_ERROR;
+        const std::size_t room = transfer.bounds.bytes - transfer.body.size();
+        if (count > room) {
+            transfer.cut = transfer.bounds.cuts;
+            if (transfer.cut) transfer.body.append(data, room);
+            return CURL_WRITEFUNC_ERROR;
+        }
         transfer.body.append(data, count);
         return count;
     }
@@ -68,7 +74,8 @@ struct CurlWeb::Transfer {
     bool succeeded(CURLcode result) const {
         long status = 0;
         curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &status);
-        return result == CURLE_OK && status < firstUnsuccessfulStatus;
+        const bool received = result == CURLE_OK || (cut && result == CURLE_WRITE_ERROR);
+        return received && status < firstUnsuccessfulStatus;
     }
 };
 
@@ -102,6 +109,10 @@ RequestId CurlWeb::get(std::string_view url, std::size_t mostBytes) {
     return start(Kind::get, url, {mostBytes});
 }
 
+RequestId CurlWeb::getBeginning(std::string_view url, std::size_t mostBytes) {
+    return start(Kind::get, url, {mostBytes, true});
+}
+
 RequestId CurlWeb::post(std::string_view url, std::string_view body, std::size_t mostBytes) {
     return start(Kind::post, url, {mostBytes}, body);
 }
@@ -109,7 +120,7 @@ RequestId CurlWeb::post(std::string_view url, std::string_view body, std::size_t
 RequestId CurlWeb::loadPicture(std::string_view url, Size largest) {
     const auto pixels = static_cast<std::size_t>(std::max(largest.width, 0)) *
                         static_cast<std::size_t>(std::max(largest.height, 0));
-    return start(Kind::picture, url, {pixels * deepestPixelBytes + pictureNotesBytes, largest});
+    return start(Kind::picture, url, {pixels * deepestPixelBytes + pictureNotesBytes, false, largest});
 }
 
 bool CurlWeb::isConnected() {
@@ -134,10 +145,12 @@ RequestId CurlWeb::start(Kind kind, std::string_view url, Bounds bounds, std::st
     set(CURLOPT_PROTOCOLS_STR, address->https ? "https" : "http,https");
     set(CURLOPT_NOPROXY, hostsWithoutProxy().c_str());
     set(CURLOPT_USERAGENT, "Ombrevale");
-    set(CURLOPT_TIMEOUT_MS, static_cast<long>(limits_.time.count()));
+    set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits_.connect.count()));
+    set(CURLOPT_LOW_SPEED_LIMIT, limits_.slowestBytesPerSecond);
+    set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits_.stall.count()));
     set(CURLOPT_WRITEFUNCTION, &Transfer::receive);
     set(CURLOPT_WRITEDATA, &transfer);
-    // Otherwise a request that times out while its host is looked up holds the frame until the lookup ends.
+    // Otherwise a request that gives up while its host is looked up holds the frame until the lookup ends.
     set(CURLOPT_QUICK_EXIT, 1L);
     if (kind == Kind::post) {
         set(CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
@@ -162,7 +175,8 @@ void CurlWeb::poll() {
                                                 [](const Transfer& each) { return each.handle.get(); });
         const bool succeeded = transfer->succeeded(message->data.result);
         finish(transfer->id, transfer->kind, transfer->bounds.picture,
-               succeeded ? std::optional{std::move(transfer->body)} : std::nullopt);
+               succeeded ? std::optional{std::move(transfer->body)} : std::nullopt,
+               succeeded && transfer->cut);
         curl_multi_remove_handle(client_->multi.get(), transfer->handle.get());
         client_->transfers.erase(transfer);
     }
@@ -174,7 +188,7 @@ void CurlWeb::waitUntilIdle() {
     }
 }
 
-void CurlWeb::finish(RequestId id, Kind kind, Size largest, std::optional<std::string> body) {
+void CurlWeb::finish(RequestId id, Kind kind, Size largest, std::optional<std::string> body, bool cut) {
     if (kind == Kind::picture) {
         const auto size = body ? codec_.measure(*body) : std::nullopt;
         const bool fits = size && size->width <= largest.width && size->height <= largest.height;
@@ -182,7 +196,7 @@ void CurlWeb::finish(RequestId id, Kind kind, Size largest, std::optional<std::s
         completions_.post(PictureEvent{id, image ? WebEvent::complete : WebEvent::failure, image});
     } else {
         const int status = body ? WebEvent::complete : WebEvent::failure;
-        completions_.post(WebEvent{id, status, std::move(body).value_or("")});
+        completions_.post(WebEvent{id, status, std::move(body).value_or(""), cut});
     }
 }
 

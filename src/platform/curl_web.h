@@ -9,9 +9,14 @@
 
 namespace omb {
 
-/// A request that takes longer fails.
+/// A request fails when it cannot connect in time or when its answer stalls, however long the answer is.
 struct WebLimits {
-    std::chrono::milliseconds time = std::chrono::seconds{20};
+    /// For looking up the host, connecting and agreeing on encryption.
+    std::chrono::milliseconds connect = std::chrono::seconds{15};
+    /// An answer that comes at fewer bytes a second than this, for `stall` on end, has stalled. Waiting for
+    /// its first byte counts.
+    long slowestBytesPerSecond = 256;
+    std::chrono::seconds stall = std::chrono::seconds{20};
 };
 
 /// The real web. Certificates are verified, and an HTTP status of 400 or more is a failure. A GET follows a
@@ -25,6 +30,7 @@ public:
     ~CurlWeb() override;
 
     RequestId get(std::string_view url, std::size_t mostBytes) override;
+    RequestId getBeginning(std::string_view url, std::size_t mostBytes) override;
     RequestId post(std::string_view url, std::string_view body, std::size_t mostBytes) override;
     /// Takes no more bytes than the largest picture may fill, at the deepest colour that a PNG has.
     RequestId loadPicture(std::string_view url, Size largest) override;
@@ -39,6 +45,8 @@ private:
     /// What an answer may hold.
     struct Bounds {
         std::size_t bytes = 0;
+        /// Whether an answer past `bytes` is cut there, rather than failing.
+        bool cuts = false;
         /// For a picture only.
         Size picture;
     };
@@ -47,7 +55,7 @@ private:
 
     RequestId start(Kind kind, std::string_view url, Bounds bounds, std::string_view body = {});
     /// `body` is nothing for a request that failed.
-    void finish(RequestId id, Kind kind, Size largest, std::optional<std::string> body);
+    void finish(RequestId id, Kind kind, Size largest, std::optional<std::string> body, bool cut = false);
 
     Completions& completions_;
     PictureCodec& codec_;

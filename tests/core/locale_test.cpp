@@ -61,6 +61,20 @@ TEST(Locale, EveryLanguageHasEveryTextInLettersThatBothFontsHave) {
     }
 }
 
+// Players name their levels in their own languages.
+TEST(Locale, BothFontsHaveEveryLetterOfTheWesternEuropeanAlphabets) {
+    std::u32string letters = U"ªµº";
+    for (char32_t letter = U'À'; letter <= U'ÿ'; ++letter) {
+        if (letter != U'×' && letter != U'÷') letters += letter;
+    }
+    for (const Font* font : {&font_default, &font_mini}) {
+        for (const char32_t letter : letters) {
+            EXPECT_EQ(std::ranges::count(font->glyphs, letter, &Glyph::character), 1)
+                << font->name << " U+" << std::hex << static_cast<std::uint32_t>(letter);
+        }
+    }
+}
+
 TEST(Locale, EveryPictureWithWordsExistsInEveryLanguage) {
     Player player;
     for (const Sprite* picture : allSprites()) {

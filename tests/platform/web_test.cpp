@@ -2,7 +2,12 @@
 #include <httplib.h>
 #include <openssl/x509.h>
 
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <map>
 #include <thread>
 
 #include "platform/curl_web.h"
@@ -68,6 +73,22 @@ struct WebClient : testing::Test {
         routes.Get("/hang", [this](const Request&, Response&) {
             while (!ended) std::this_thread::sleep_for(5ms);
         });
+        // "n" bytes at "rate" bytes a second; after "stall" bytes, if given, nothing more.
+        routes.Get("/trickle", [this](const Request& request, Response& response) {
+            const std::size_t length = std::stoul(request.get_param_value("n"));
+            const std::size_t rate = std::stoul(request.get_param_value("rate"));
+            const std::size_t stall =
+                request.has_param("stall") ? std::stoul(request.get_param_value("stall")) : length;
+            const auto start = std::chrono::steady_clock::now();
+            response.set_content_provider(
+                length, "text/plain",
+                [this, length, rate, stall, start](std::size_t sent, std::size_t, auto& sink) {
+                    while (sent >= stall && !ended) std::this_thread::sleep_for(5ms);
+                    std::this_thread::sleep_until(start + std::chrono::microseconds{sent * 1'000'000 / rate});
+                    const std::string chunk(std::min({rate / 10, length - sent, stall - sent}), 'x');
+                    return !ended && sink.write(chunk.data(), chunk.size());
+                });
+        });
         routes.Get("/endless", [](const Request&, Response& response) {
             response.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink& sink) {
                 const std::string chunk(4096, 'x');
@@ -126,12 +147,19 @@ TEST_F(WebClient, WhatGoesWrongIsOneFailureWithNoBody) {
     }
 }
 
-TEST_F(WebClient, AnAnswerLargerThanItsRequestExpectsFails) {
+TEST_F(WebClient, AnAnswerLargerThanItsRequestExpectsFailsOrIsCutWhereItAsked) {
     const auto bytes = [&](std::size_t count, std::size_t most) {
         return outcome(web.get(at(fmt::format("/bytes?n={}", count)), most));
     };
     EXPECT_EQ(bytes(5000, 5000).body.size(), 5000);
     EXPECT_TRUE(bytes(5001, 5000).failed());
+    for (const std::size_t count : {5000, 5001, 500'000}) {
+        const auto beginning = outcome(web.getBeginning(at(fmt::format("/bytes?n={}", count)), 5000));
+        EXPECT_EQ(beginning.status, WebEvent::complete) << count;
+        EXPECT_EQ(beginning.body, std::string(5000, 'x')) << count;
+        EXPECT_EQ(beginning.cut, count > 5000) << count;
+    }
+    EXPECT_TRUE(outcome(web.getBeginning(at("/absent"), 5000)).failed());
     EXPECT_TRUE(outcome(web.post(at("/hello"), std::string(100, 'x'), 50)).failed());
 
     const auto picture = [&](Size size) {
@@ -158,17 +186,71 @@ TEST_F(WebClient, APostIsNeitherRedirectedNorSentOutInTheClear) {
     }
 }
 
-TEST_F(WebClient, AServerThatHangsHoldsUpNothingAndFailsAtTheTimeLimit) {
+TEST_F(WebClient, AServerThatHangsHoldsUpNothingAndFailsOnceItHasStalled) {
     web.get(at("/hang"), enough);
     const RequestId quick = web.get(at("/hello"), enough);
     while (completions.count() == 0) web.poll();
     ASSERT_EQ(completions.count(), 1U);
     EXPECT_EQ(std::get<WebEvent>(completions.take()).id, quick);
 
-    CurlWeb impatient{completions, codec, {}, {.time = 100ms}};
+    CurlWeb impatient{completions, codec, {}, {.stall = 1s}};
     impatient.get(at("/hang"), enough);
     impatient.waitUntilIdle();
     EXPECT_TRUE(std::get<WebEvent>(completions.take()).failed());
+}
+
+/// Listens on a free port of this machine and takes up no connection, so that the system completes each one
+/// and nothing answers it.
+class MuteListener {
+public:
+    MuteListener() : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{
+            .sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        socklen_t size = sizeof address;
+        bind(socket_, reinterpret_cast<sockaddr*>(&address), size);
+        listen(socket_, 1);
+        getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size);
+        port_ = ntohs(address.sin_port);
+    }
+    ~MuteListener() { close(socket_); }
+    MuteListener(const MuteListener&) = delete;
+    MuteListener& operator=(const MuteListener&) = delete;
+
+    int port() const { return port_; }
+
+private:
+    int socket_;
+    int port_ = 0;
+};
+
+TEST_F(WebClient, AHandshakeThatNeverEndsFailsAtTheLimitOnConnecting) {
+    const MuteListener mute;
+    ASSERT_NE(mute.port(), 0);
+    CurlWeb impatient{completions, codec, {}, {.connect = 300ms}};
+    const auto start = std::chrono::steady_clock::now();
+    impatient.get(fmt::format("https://127.0.0.1:{}/", mute.port()), enough);
+    impatient.waitUntilIdle();
+    EXPECT_TRUE(std::get<WebEvent>(completions.take()).failed());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+}
+
+// The longest list and the longest map on a slow link: each takes longer than any limit on a request's whole
+// time could allow, and comes whole. An answer that stops in the middle fails at the game's own limits.
+TEST_F(WebClient, AnAnswerThatComesSlowlyButSteadilyComesWholeAndOneThatStallsFails) {
+    constexpr std::size_t longestList = 1 << 20;
+    constexpr std::size_t longestMap = 1'280'064;
+    const RequestId list = web.get(at(fmt::format("/trickle?n={}&rate=40000", longestList)), longestList);
+    const RequestId map = web.get(at(fmt::format("/trickle?n={}&rate=50000", longestMap)), longestMap);
+    const RequestId stalled = web.get(at("/trickle?n=100000&rate=50000&stall=20000"), enough);
+    web.waitUntilIdle();
+    std::map<RequestId, WebEvent> events;
+    while (completions.count() > 0) {
+        auto event = std::get<WebEvent>(completions.take());
+        events.emplace(event.id, std::move(event));
+    }
+    EXPECT_EQ(events.at(list).body.size(), longestList);
+    EXPECT_EQ(events.at(map).body.size(), longestMap);
+    EXPECT_TRUE(events.at(stalled).failed());
 }
 
 TEST_F(WebClient, ACertificateThatNobodyVouchesForIsRefused) {

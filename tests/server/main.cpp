@@ -11,9 +11,12 @@
 
 namespace {
 
-[[noreturn]] void serve(int port, bool adverts) {
+[[noreturn]] void serve(int port, bool adverts, int crowd) {
     omb::StandInServer server{port};
     omb::addSampleLevels(server->service);
+    const std::string map = server->service.levels.front().map;
+    for (int level = 1; level <= crowd; ++level)
+        server->service.addLevel(fmt::format("Crowd {}", level), map);
     server->site.interstitialSwitch = adverts ? "true" : "false";
     server->site.cornerSwitch = adverts ? "true" : "false";
 
@@ -31,11 +34,14 @@ int main(int argc, char** argv) try {
     CLI::App app{"Stands in for Ombrevale's web services, and prints the settings that lead the game to it."};
     int port = 0;
     bool noAdverts = false;
+    int crowd = 0;
     app.add_option("--port", port, "The port on loopback; by default any free one")
         ->check(CLI::Range(0, 65535));
     app.add_flag("--no-adverts", noAdverts, "Switch the house adverts off");
+    app.add_option("--levels", crowd, "Shares this many more levels, all alike, for a long list")
+        ->check(CLI::Range(0, 1'000'000));
     CLI11_PARSE(app, argc, argv);
-    serve(port, !noAdverts);
+    serve(port, !noAdverts, crowd);
 } catch (const std::exception& error) {
     fmt::print(stderr, "ombrevale-server: {}\n", error.what());
     return 1;

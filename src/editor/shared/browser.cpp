@@ -69,7 +69,7 @@ void showMessage(Game& game, const Browser& con) {
 }
 
 void showList(Game& game, Browser& con) {
-    const auto answer = decodeLevelList(con.http_dataReceived);
+    const auto answer = decodeLevelList(con.http_dataReceived, con.http_dataCut);
     if (!answer) {
         debugLog(game, "SHARED: the answer is no list of levels");
         return;
@@ -177,6 +177,7 @@ void receiveList(Game& game, Browser& con, const WebEvent& event) {
         return;
     }
     con.http_dataReceived = event.body;
+    con.http_dataCut = event.cut;
     con.http_isReceivedOk = true;
 }
 
@@ -210,7 +211,7 @@ void con_levelSelectionShare::onWeb(Game& game, const WebEvent& event) {
 }
 
 void SHARED_getLevelList(Game& game, std::string_view orderName) {
-    browserOf(game).http_data = game.platform.web.get(
+    browserOf(game).http_data = game.platform.web.getBeginning(
         game.globals.sharedLevelServerUrl + "?list=" + std::string{orderWord(orderName)}, mostListBytes);
 }
 

@@ -17,6 +17,8 @@ struct con_levelSelectionShare : Controller {
     bool http_isReceived = false;
     bool http_isReceivedOk = false;
     std::string http_dataReceived;
+    /// `http_dataReceived` is the beginning of a longer answer.
+    bool http_dataCut = false;
     /// The order in which the screen opens.
     std::string http_filter = "MostRecent";
 

@@ -15,8 +15,12 @@ class ListReader : public nlohmann::json_sax<nlohmann::json> {
 public:
     LevelList list;
 
+    /// `cutAt` is the length of an answer that was cut, or nothing.
+    explicit ListReader(std::optional<std::size_t> cutAt) : cutAt_(cutAt) {}
+
     bool isList() const { return isList_; }
-    bool isFull() const { return list.names.size() >= mostListedLevels; }
+    /// Whether the reading stopped only because the answer did.
+    bool reachedCut() const { return reachedCut_; }
 
     bool null() override { return value(); }
     bool boolean(bool /*value*/) override { return value(); }
@@ -64,7 +68,7 @@ public:
             inEntry_ = false;
             keepEntry();
         }
-        return !isFull();
+        return true;
     }
 
     bool start_array(std::size_t /*elements*/) override {
@@ -82,8 +86,9 @@ public:
         return true;
     }
 
-    bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
+    bool parse_error(std::size_t position, const std::string& /*token*/,
                      const nlohmann::detail::exception& /*error*/) override {
+        reachedCut_ = cutAt_ && position >= *cutAt_;
         return false;
     }
 
@@ -112,6 +117,8 @@ private:
         list.ids.push_back(std::move(*id_));
     }
 
+    std::optional<std::size_t> cutAt_;
+    bool reachedCut_ = false;
     int depth_ = 0;
     bool topIsObject_ = false;
     bool awaitingDefault_ = false;
@@ -131,10 +138,9 @@ std::string_view orderWord(std::string_view orderName) {
     return order == std::end(listOrders) ? "" : order->word;
 }
 
-std::optional<LevelList> decodeLevelList(std::string_view answer) {
-    ListReader reader;
-    // A reader that is full stops, and what follows its last row is not read.
-    const bool read = nlohmann::json::sax_parse(answer, &reader) || reader.isFull();
+std::optional<LevelList> decodeLevelList(std::string_view answer, bool cut) {
+    ListReader reader{cut ? std::optional{answer.size()} : std::nullopt};
+    const bool read = nlohmann::json::sax_parse(answer, &reader) || reader.reachedCut();
     if (!read || !reader.isList()) return std::nullopt;
     return std::move(reader.list);
 }

@@ -24,17 +24,12 @@ inline constexpr ListOrder listOrders[] = {
     {"Random", "random", "btn_random", "levSel4"},
 };
 
-/// The rows that a list keeps, in the order served; the entries after them are left out. A row's number
-/// stands before its name, in room enough for three digits; a fourth would run into the name.
-inline constexpr std::size_t mostListedLevels = 999;
-/// A longer answer has failed. The densest list of this size, which keeps no row and so is read to its end,
-/// is read in well under half a frame, even on a busy machine. A list whose entries carry a great deal
-/// besides a name and an id still fits, and so do the longest names and ids in every one of several hundred
-/// entries.
-inline constexpr std::size_t mostListBytes = 1 << 20;
+/// What is read of a list answer; a longer one is cut there, and shows the rows that came before the cut.
+/// Some 55,000 levels of short names and ids fit, or 1,800 of the longest ids. The densest answer of this
+/// size, of nothing but numbers, is read in well under a frame.
+inline constexpr std::size_t mostListBytes = 2 << 20;
 
-/// The rows of a list that can be shown: each has a name and an id that can be asked for, and there are no
-/// more than `mostListedLevels`.
+/// The rows of a list that can be shown: each has a name and an id that can be asked for.
 struct LevelList {
     std::vector<std::string> names;
     std::vector<std::string> ids;
@@ -45,9 +40,9 @@ std::string_view orderWord(std::string_view orderName);
 
 /// Nothing for an answer that is not JSON, nested deeper than any answer that we expect, or no list: an
 /// array, or an object with one under "default". An entry that lacks a name or an id, or whose id is longer
-/// than `longestId`, is left out. Only what the rows keep is built, and the answer is read no further than
-/// the last row kept.
-std::optional<LevelList> decodeLevelList(std::string_view answer);
+/// than `longestId`, is left out. Only what the rows keep is built. Of an answer that was `cut`, the entries
+/// that end before the cut are kept, as long as what comes before it is JSON.
+std::optional<LevelList> decodeLevelList(std::string_view answer, bool cut = false);
 
 /// These replace the list.
 void SHARED_levelList_GetLevelNames(const LevelList& answer, std::vector<std::string>& list);

@@ -137,7 +137,7 @@ TEST_F(Browser, ShowsNoListForABadAnswerAndRecoversOnTheNextSort) {
     EXPECT_THAT(con().lvls_nameList, IsEmpty());
 }
 
-TEST_F(Browser, ShowsWhatItCanOfAListAndRefusesOnlyAnAnswerThatNoServerSends) {
+TEST_F(Browser, ShowsEveryEntryOfAListAndOfOneLongerThanAnyServerSendsItsBeginning) {
     struct Entry {
         std::string name;
         std::string id;
@@ -160,6 +160,8 @@ TEST_F(Browser, ShowsWhatItCanOfAListAndRefusesOnlyAnAnswerThatNoServerSends) {
     std::string longName;
     for (int character = 0; character < 65; ++character) longName += "é";
 
+    const std::string cutShort = list(numbered(200'000));
+    const std::size_t rowsBeforeTheCut = std::ranges::count(cutShort.substr(0, mostListBytes), '}');
     const struct {
         std::string answer;
         std::size_t rows;
@@ -168,13 +170,14 @@ TEST_F(Browser, ShowsWhatItCanOfAListAndRefusesOnlyAnAnswerThatNoServerSends) {
         std::string popup;
     } cases[] = {
         {list(numbered(501)), 501, "Zoo", "500"},
-        {list(numbered(1500)), 999, "Zoo", "998"},
+        {list(numbered(50'000)), 50'000, "Zoo", "49999"},
+        {list(std::vector<Entry>(999, {"Zoo", longestId})), 999, "Zoo", longestId},
         {list({{"Zoo", std::string(65, 'L')}, {"Hash", hash}, {"Longest", longestId}}), 3, "Zoo", longestId},
         {list({{"Zoo", "1"}, {"Too long", longestId + "L"}, {"Attic", "3"}}), 2, "Zoo", "3"},
         {list({{longName, "1"}}), 1, longName, "1"},
         {list(numbered(600), 600), 600, "Zoo", "599"},
-        {list(numbered(260'000)), 0, "", "", "error5"},
-        {list(numbered(1), 8 << 20), 0, "", "", "error5"},
+        {cutShort, rowsBeforeTheCut, "Zoo", std::to_string(rowsBeforeTheCut - 1)},
+        {list(numbered(1), 8 << 20), 0, "", ""},
     };
     for (const auto& [answer, rows, firstName, lastId, popup] : cases) {
         SCOPED_TRACE(answer.substr(0, 60));
@@ -190,6 +193,7 @@ TEST_F(Browser, ShowsWhatItCanOfAListAndRefusesOnlyAnAnswerThatNoServerSends) {
         const auto& shown = con().dragMenuObj->as<gui_dragMenu>()->btn_textsList;
         EXPECT_EQ(shown, con().lvls_nameList);
         ASSERT_EQ(shown.size(), rows);
+        if (rows == 0) continue;
         EXPECT_EQ(shown.front(), firstName);
         EXPECT_EQ(con().lvls_urlList.size(), rows);
         EXPECT_EQ(con().lvls_urlList.back(), lastId);
@@ -374,10 +378,11 @@ TEST(LevelList, TakesOnlyTheEntriesOfTheListItselfAndNoAnswerNestedTooDeep) {
     const auto nested = [](int arrays) {
         return R"([{"n":"a","url":"1","x":)" + std::string(arrays, '[') + std::string(arrays, ']') + "}]";
     };
-    std::string fullThenBroken = "[";
-    for (std::size_t row = 0; row < mostListedLevels; ++row) fullThenBroken += R"({"n":"a","url":"1"},)";
-    fullThenBroken += "and then nothing that is JSON";
-    const std::pair<std::string, std::optional<std::size_t>> cases[] = {
+    const struct {
+        std::string answer;
+        std::optional<std::size_t> rows;
+        bool cut = false;
+    } cases[] = {
         {R"([{"n":"a","url":"1","more":{"n":"b","url":"2"}}])", 1},
         {R"([{"n":{"n":"a"},"url":"1"},[{"n":"a","url":"1"}],{"n":"a","url":"1","n":7}])", 0},
         {R"({"default":[{"n":"a","url":"1"}],"default":[{"n":"b","url":"2"},{"n":"c","url":"3"}]})", 2},
@@ -389,17 +394,24 @@ TEST(LevelList, TakesOnlyTheEntriesOfTheListItselfAndNoAnswerNestedTooDeep) {
         {R"("[]")", std::nullopt},
         {nested(30), 1},
         {nested(31), std::nullopt},
-        {fullThenBroken, mostListedLevels},
+        // An answer cut short keeps the entries that it holds whole, and one that is broken before its cut
+        // none.
+        {R"([{"n":"a","url":"1"},{"n":"b","url":"2"},{"n":"c","url)", 2, true},
+        {R"({"default":[{"n":"a","url":"1"},{"n":")" + std::string{"\xC3"}, 1, true},
+        {R"([{"n":"a","url":"1"},{"n":"b","url":"2"}], [{"n":"c")", std::nullopt, true},
+        {R"([{"n":"a","url":"1"} and then nothing that is JSON, {"n":"b","url")", std::nullopt, true},
+        {R"([{"n":"a","url":"1"},{"n":"b","url":"2"},{"n":"c","url)", std::nullopt},
+        {R"({"list":[{"n":"a","url":"1"},{"n")", std::nullopt, true},
     };
-    for (const auto& [answer, rows] : cases) {
+    for (const auto& [answer, rows, cut] : cases) {
         SCOPED_TRACE(answer.substr(0, 80));
-        const auto list = decodeLevelList(answer);
+        const auto list = decodeLevelList(answer, cut);
         ASSERT_EQ(list.has_value(), rows.has_value());
         if (!list) continue;
         EXPECT_EQ(list->names.size(), *rows);
         EXPECT_EQ(list->ids.size(), *rows);
     }
-    EXPECT_THAT(decodeLevelList(cases[2].first)->names, ElementsAre("b", "c"));
+    EXPECT_THAT(decodeLevelList(cases[2].answer)->names, ElementsAre("b", "c"));
 }
 
 }  // namespace
