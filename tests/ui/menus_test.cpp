@@ -3,6 +3,7 @@
 #include "core/locale.h"
 #include "online/account_link.h"
 #include "support/player.h"
+#include "ui/pad_focus.h"
 
 namespace omb {
 namespace {
@@ -138,6 +139,7 @@ TEST(EndScreen, StarsKeepFallingWithoutPilingUp) {
     EXPECT_LT(player.game().particles.systems().size(), seconds(2));
 
     EXPECT_EQ(player.focus(), "btn_more");
+    EXPECT_EQ(player.globals().CONTROLLER->guiSelector->position(), player.widget("btn_more").position());
     player.press(PadButton::face1);
     EXPECT_EQ(player.room(), rm_levelSelectionShare);
 }
