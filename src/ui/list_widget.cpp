@@ -12,10 +12,7 @@ void ListWidget::choose(Game& game, std::size_t row) {
 }
 
 std::string ListWidget::rowText(std::string_view text, std::size_t limit) {
-    std::string shown = abbreviate(text, limit);
-    // A "#" would break the line, and carry the rest of the text into the rows below.
-    std::ranges::replace(shown, '#', ' ');
-    return shown;
+    return abbreviate(text, limit);
 }
 
 std::string ListWidget::rowNumber(std::size_t number) {

@@ -17,7 +17,8 @@ struct ListWidget : par_gui {
 protected:
     void choose(Game& game, std::size_t row);
 
-    /// The text on one line, cut short with "..." when it has more than `limit` characters.
+    /// The text cut short with "..." when it has more than `limit` characters. A "#" in it breaks the line,
+    /// as in every text.
     static std::string rowText(std::string_view text, std::size_t limit);
     /// At least two digits.
     static std::string rowNumber(std::size_t number);

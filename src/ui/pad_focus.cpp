@@ -7,7 +7,6 @@ namespace omb {
 namespace {
 
 constexpr double blinkSpeed = 0.25;
-constexpr double markerOverhang = 2;
 
 /// Along one axis: the pixels `from` to `to` of the marker's picture, and where they are drawn.
 struct Slice {
@@ -17,14 +16,15 @@ struct Slice {
     double length = 0;
 };
 
-/// The corners keep their size, and the two pixels between them stretch.
+/// The marker covers the area exactly. Its corners keep their size, and the two pixels between them
+/// stretch; an area narrower than two corners takes as much of each as fits.
 std::array<Slice, 3> markerSlices(double position, int size, double scale) {
-    const int corner = size / 2 - 1;
-    const double start = position - markerOverhang;
-    const double middle = size * scale + 2 * (markerOverhang - corner);
-    return {{{0, corner, start, 1.0 * corner},
-             {corner, size - corner, start + corner, middle},
-             {size - corner, size, start + corner + middle, 1.0 * corner}}};
+    const double length = size * scale;
+    const int corner = std::clamp(static_cast<int>(length / 2), 0, size / 2 - 1);
+    const double middle = length - 2 * corner;
+    return {{{0, corner, position, 1.0 * corner},
+             {corner, size - corner, position + corner, middle},
+             {size - corner, size, position + corner + middle, 1.0 * corner}}};
 }
 
 bool liesBeyond(Vec2 point, Vec2 from, Direction direction) {
@@ -70,14 +70,6 @@ void fitMarker(Controller& con) {
     GUI_padGUI_selectorSet(*con.guiSelector, focusArea(focusOf(con)));
 }
 
-void recoverFocus(Game& game, const Controller& con) {
-    if (con.objPadSel && isInteractable(game, *con.objPadSel)) return;
-    const Vec2 last = con.objPadSel ? con.objPadSel->centre() : game.screen.guiSize / 2;
-    GUI_padGUI_set(game,
-                   nearestTo(game, last, GUI_padGUI_getAllButtonInstances(game),
-                             [&](const gui_button& button) { return UTIL_checkVisibility(game, button); }));
-}
-
 void update(Game& game, const ButtonList& list, bool mayPress) {
     Controller& con = *game.globals.CONTROLLER;
     if (!con.padOn) return;
@@ -90,12 +82,12 @@ void update(Game& game, const ButtonList& list, bool mayPress) {
         if (game.input.pressed(button)) GUI_padGUI_locateNext(game, direction, list);
     }
 
-    recoverFocus(game, con);
-    if (!con.guiSelector) return;
-    con.guiSelector->visible = UTIL_isPadConnected(game) && con.objPadSel &&
-                               UTIL_checkVisibility(game, *con.objPadSel) &&
-                               (!con.padPainting || game.globals.game_popupOn);
-    if (con.objPadSel) fitMarker(con);
+    // A focus that is hidden, out of the room or gone stays where it is; only its screen gives it anew.
+    if (!con.guiSelector || !con.objPadSel) return;
+    con.guiSelector->visible =
+        UTIL_checkVisibility(game, *con.objPadSel) && (!con.padPainting || game.globals.game_popupOn);
+    // The marker follows a button that glides into view.
+    fitMarker(con);
 }
 
 }  // namespace
@@ -134,9 +126,6 @@ void focusAmongAllButtons(Game& game, Handle<gui_button> element) {
 }
 
 void GUI_padGUI_update(Game& game, const ButtonList& list) {
-    const Controller& con = *game.globals.CONTROLLER;
-    // A gamepad that is plugged in now need not wait for the next screen.
-    if (!con.padOn) GUI_padGUI_set(game, con.objPadSel);
     update(game, list, true);
 }
 

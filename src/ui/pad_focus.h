@@ -13,7 +13,7 @@ inline constexpr std::pair<PadButton, Direction> dPad[] = {{PadButton::down, Dir
                                                            {PadButton::right, Direction::right},
                                                            {PadButton::left, Direction::left}};
 
-/// The blinking marker: a rim round the area that its scaled sprite would cover.
+/// The blinking marker: a rim over the area that its scaled sprite covers, the focused button's picture.
 struct GUI_selector : Instance {
     static const ObjectType type;
 
@@ -26,8 +26,9 @@ void GUI_padGUI_set(Game& game, Handle<gui_button> element);
 /// Lets the gamepad reach every button there is, and starts it on this one.
 void focusAmongAllButtons(Game& game, Handle<gui_button> element);
 
-/// A frame of the gamepad. A focus that is gone, hidden or under a popup moves to the nearest button that can
-/// be pressed.
+/// A frame of the gamepad, once a screen has given it the focus. The marker hides while the focused button
+/// is hidden or out of the room, and the d-pad then waits for the screen to give the focus anew. Under a
+/// popup only the popup's buttons are reached and pressed.
 void GUI_padGUI_update(Game& game, const ButtonList& list);
 /// The same, but the gamepad leaves the buttons alone while it paints.
 void GUI_padGUI_update_editor(Game& game, const ButtonList& list);

@@ -45,13 +45,12 @@ void gui_pageMenu::onStep(Game& game) {
         destroyRows(game);
         buildPage(game, turnedTextOffset);
     }
-    // Before the page buttons, so that a row counts on the page on which it was seen; by index, because a
-    // choice may change the rows.
+    updatePageButtons(game);
+    // By index, because a choice may change the rows.
     for (std::size_t slot = 0; slot < list_btnObj.size(); ++slot) {  // NOLINT(modernize-loop-convert)
         const Handle<gui_button> row = list_btnObj[slot];
         if (row && row->takePress()) choose(game, rowOf(row->i));
     }
-    if (exists()) updatePageButtons(game);
 }
 
 void gui_pageMenu::onDestroy(Game& game) {

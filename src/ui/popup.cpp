@@ -54,8 +54,19 @@ gui_button& Popup::addButton(Game& game, const Sprite* picture, double left, std
 void Popup::onDestroy(Game& game) {
     game.globals.game_popupOn =
         game.world.each<gui_popup>().count() + game.world.each<gui_popupYesNo>().count() > 0;
+    // A popup that lay over this one keeps the focus, and gives back in the end what this one would have.
+    bool wasCovered = false;
+    for (par_gui& widget : game.world.each<par_gui>()) {
+        auto* above = dynamic_cast<Popup*>(&widget);
+        const auto isGivenBack = [&](const Handle<gui_button>& button) {
+            return button.get() == above->padPre_objPadSel.get();
+        };
+        if (!above || !above->padPre_objPadSel || !std::ranges::any_of(buttons_, isGivenBack)) continue;
+        above->padPre_objPadSel = padPre_objPadSel;
+        wasCovered = true;
+    }
     for (const Handle<gui_button>& button : buttons_) game.world.destroy(button);
-    focusAmongAllButtons(game, padPre_objPadSel);
+    if (!wasCovered) focusAmongAllButtons(game, padPre_objPadSel);
 }
 
 void Popup::onDrawGui(Game& game) {

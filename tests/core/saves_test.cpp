@@ -49,8 +49,11 @@ TEST(SaveMap, AFileFromTheFirstVersionStillLoads) {
     EXPECT_EQ(decodeSaveMap(bytes), (SaveMap{{"d", 1772355600.0}}));
 }
 
-TEST(Saves, AFirstRunMakesBothFilesWithoutAWord) {
-    Player player{Launch{.save = std::nullopt}};
+TEST(Saves, AFirstRunMakesBothFilesWithoutAWordAndDropsAStampLeftBehind) {
+    Player player{Launch{.save = std::nullopt, .prepare = [](Machine& machine) {
+                             ASSERT_TRUE(machine.files->write("json.flag", encodeSaveMap({{"d", 1e10}})));
+                         }}};
+    EXPECT_FALSE(readChangeStamp(player.game()));
     EXPECT_TRUE(player.globals().game_veryFirstRun);
     EXPECT_EQ(player.popup(), "");
     EXPECT_EQ(stored(player, mainFile).size(), 49);

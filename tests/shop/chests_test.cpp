@@ -80,7 +80,9 @@ TEST(Chests, StayShutOfflineAndFollowTheGamepadOnceOnline) {
     player.step(3);
     player.press(PadButton::right);
     player.press(PadButton::face1);
-    EXPECT_THAT(captions(player), ElementsAre("Opened", "Opened", "Watch"));
+    // The focus stays on the watch button that the opening hid.
+    EXPECT_EQ(player.focus(), "");
+    EXPECT_THAT(captions(player), ElementsAre("Opened", "Watch", "Watch"));
 }
 
 TEST(Chests, EachIsRicherThanTheOneBefore) {

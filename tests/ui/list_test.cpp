@@ -115,7 +115,7 @@ TEST(DragList, TheEndOfALongListCanBeReachedAndChosen) {
     EXPECT_THAT(player.chosen, ElementsAre(49'999));
 }
 
-TEST(DragList, CutsANameAfterFifteenCharactersAndKeepsItOnItsRow) {
+TEST(DragList, CutsANameAfterFifteenCharactersAndBreaksItsLineAtAHash) {
     ListPlayer player{1};
     gui_dragMenu& list = player.addDragList();
     const auto drawn = [&](std::string name) {
@@ -128,7 +128,9 @@ TEST(DragList, CutsANameAfterFifteenCharactersAndKeepsItOnItsRow) {
     };
     EXPECT_NE(drawn("ééééééééééééééa"), drawn("ééééééééééééééb"));
     EXPECT_EQ(drawn("éééééééééééééééa"), drawn("éééééééééééééééb"));
-    EXPECT_EQ(drawn("Cave #2"), drawn("Cave  2"));
+    const auto hashed = drawn("Cave #2");
+    EXPECT_NE(hashed, drawn("Cave  2"));
+    EXPECT_GT(hashed.back().second, hashed.front().second);
 }
 
 TEST(DragList, TakesTheGamepadFocusOnlyFromTheSide) {
@@ -172,6 +174,16 @@ TEST(PagedList, EachRowKnowsItsSlotOnThePage) {
     for (std::size_t slot = 0; slot < 4; ++slot) EXPECT_EQ(list.list_btnObj[slot]->i, slot);
     player.tap(*list.list_btnObj[3]);
     EXPECT_THAT(player.chosen, ElementsAre(8));
+}
+
+TEST(PagedList, TurnsItsPageBeforeItTakesARowPressedInTheSameFrame) {
+    ListPlayer player{12};
+    gui_pageMenu& list = player.addPagedList();
+    list.list_btnObj[1]->state = 1;
+    list.navBtn_nextObj->state = 1;
+    player.step();
+    EXPECT_THAT(player.chosen, ElementsAre(6));
+    EXPECT_EQ(list.currentPage, 1);
 }
 
 TEST(PagedList, AGamepadTurnsThePagesAndChoosesOneRow) {

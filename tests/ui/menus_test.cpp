@@ -3,6 +3,7 @@
 #include "core/locale.h"
 #include "online/account_link.h"
 #include "support/player.h"
+#include "ui/pad_focus.h"
 
 namespace omb {
 namespace {
@@ -90,16 +91,23 @@ TEST(Settings, LanguageAndControlsOutlastARestartAndSilenceDoesNot) {
     EXPECT_TRUE(player.findWidget("btn_audioOn"));
 }
 
-TEST(Settings, TheFocusPassesBetweenTheTwoSoundButtons) {
+TEST(Settings, TheFocusStaysOnTheSoundButtonThatHidesUntilTheScreenIsOpenedAgain) {
     Player player{onGamepad()};
     player.open(rm_settings);
     player.press(PadButton::up);
-    for (const bool on : {false, true}) {
-        player.press(PadButton::face1);
-        EXPECT_EQ(player.globals().audio_enabled, on);
-        EXPECT_EQ(player.focus(), on ? "btn_audioOn" : "btn_audioOff");
-    }
-    player.press(PadButton::down);
+    ASSERT_EQ(player.focus(), "btn_audioOn");
+    player.press(PadButton::face1);
+    player.step();
+    for (const PadButton button : {PadButton::down, PadButton::face1}) player.press(button);
+    EXPECT_FALSE(player.globals().audio_enabled);
+    EXPECT_EQ(player.focus(), "");
+
+    player.tap("btn_audioOff");
+    player.step();
+    EXPECT_TRUE(player.globals().audio_enabled);
+    EXPECT_EQ(player.focus(), "btn_audioOn");
+    player.press(PadButton::face2);
+    player.tap("btn_settings");
     EXPECT_EQ(player.focus(), "btn_langEN");
 }
 
@@ -131,6 +139,7 @@ TEST(EndScreen, StarsKeepFallingWithoutPilingUp) {
     EXPECT_LT(player.game().particles.systems().size(), seconds(2));
 
     EXPECT_EQ(player.focus(), "btn_more");
+    EXPECT_EQ(player.globals().CONTROLLER->guiSelector->position(), player.widget("btn_more").position());
     player.press(PadButton::face1);
     EXPECT_EQ(player.room(), rm_levelSelectionShare);
 }

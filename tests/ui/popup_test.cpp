@@ -50,7 +50,8 @@ TEST(Popups, AnsweringAQuestionUnderAMessageLeavesTheMessageInCharge) {
 
     player.press(PadButton::face1);
     player.step();
-    EXPECT_THAT(player.focus(), testing::StartsWith("btn_"));
+    EXPECT_FALSE(player.globals().game_popupOn);
+    EXPECT_EQ(player.focus(), "btn_empezar");
 }
 
 TEST(Popups, OneThatEndsWithItsRoomLocksNothingInTheNext) {

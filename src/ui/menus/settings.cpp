@@ -36,11 +36,11 @@ void chooseLayout(Game& game, con_settings& con, int layout) {
     showLayout(game, con);
 }
 
-void showSoundSwitch(Game& game, con_settings& con) {
+/// The focus stays on the button that hides, and the gamepad then waits for the next screen.
+void showSoundSwitch(const Game& game, con_settings& con) {
     const bool on = game.globals.audio_enabled;
     con.audioOn->visible = on;
     con.audioOff->visible = !on;
-    if (con.objPadSel && !con.objPadSel->visible) GUI_padGUI_set(game, on ? con.audioOn : con.audioOff);
 }
 
 void switchSound(Game& game, con_settings& con, bool on) {

@@ -67,13 +67,7 @@ void CON_tutorial_CREATE(Game& game, con_tutorial& con) {
 
 void CON_tutorial_STEP(Game& game, con_tutorial& con) {
     goBackOnRequest(game, rm_mainMenu);
-    // The focus waits for its arrow to come back, or paging back from the end would hand it to the play
-    // button.
-    if (con.isAlarmSet(readingAlarm) && !isOnLastPage(con) && !game.globals.game_popupOn) {
-        if (con.guiSelector) con.guiSelector->visible = false;
-    } else {
-        GUI_padGUI_update(game, con.padList);
-    }
+    GUI_padGUI_update(game, con.padList);
     runActions(game, con, con.guiObjList, actions);
     if (isOnLastPage(con)) MOTION_easing_update(*con.playButton);
 }
@@ -83,6 +77,8 @@ void CON_tutorial_ALARM_0(Game& game, con_tutorial& con) {
     showArrow(*con.next_button, !isOnLastPage(con));
     con.next_fx->visible = con.next_button->visible;
     con.next_fx->moveTo(isOnLastPage(con) ? outOfSight : con.next_button->centre());
+    // The gamepad waits on an arrow that has gone away, so the screen hands the focus on: to the next arrow,
+    // or on the last page to the play button.
     if (con.objPadSel && !con.objPadSel->visible)
         GUI_padGUI_set(game, isOnLastPage(con) ? con.playButton : con.next_button);
 }
