@@ -133,10 +133,16 @@ std::vector<std::string> storesFiles(const fs::path& folder) {
     return names;
 }
 
+/// A player with `startCoins` on the saves of a folder.
+Launch onFolder(const fs::path& folder, Launch launch = {}) {
+    launch.save = Save{.coins = startCoins};
+    launch.data = folder;
+    return launch;
+}
+
 /// A player on the saves of a folder, who buys the first shield, picks French and starts again.
 struct Story {
-    explicit Story(const fs::path& folder)
-        : player{Launch{.save = Save{.coins = startCoins}, .data = folder}} {}
+    explicit Story(const Launch& launch) : player{launch} {}
 
     Player player;
     /// Whether the player has been told that something was not saved.
@@ -182,16 +188,17 @@ struct Story {
 struct FailedCommits : testing::TestWithParam<Fault> {
     ScratchFolder root;
     fs::path folder = root.path() / "working";
-    Story story{(fs::create_directory(folder), folder)};
+    Story story{onFolder((fs::create_directory(folder), folder))};
 
     /// Null, and the test skipped, where this machine cannot make the fault.
-    Lift arm() {
-        Lift lift = GetParam().arm(folder);
+    Lift arm(const fs::path& where) {
+        Lift lift = GetParam().arm(where);
         if (!lift) {
             [] { GTEST_SKIP() << "only root may make this fault, and only on some disks"; }();
         }
         return lift;
     }
+    Lift arm() { return arm(folder); }
 };
 
 TEST_P(FailedCommits, APurchaseThenAnotherChangeLeaveOneWholeStateAndThePlayerIsTold) {
@@ -232,6 +239,53 @@ TEST_P(FailedCommits, APurchaseThatFailsGoesInWholeWithTheNextChangeThatCan) {
     story.restart();
     EXPECT_EQ(story.seen(), (Seen{startCoins - firstShieldPrice, 1, true, "FR"}));
     EXPECT_THAT(storesFiles(folder), testing::IsEmpty());
+}
+
+TEST_P(FailedCommits, APurchaseThatFailsGoesInByItselfOnceTheDiskTakesIt) {
+    Lift lift = arm();
+    if (!lift) return;
+    story.buyTheFirstShield();
+    lift.reset();
+    story.player.step(seconds(10));
+    story.told = false;
+    story.restart();
+    EXPECT_EQ(story.seen(), (Seen{startCoins - firstShieldPrice, 1, true, "EN"}));
+    EXPECT_THAT(storesFiles(folder), testing::IsEmpty());
+}
+
+TEST_P(FailedCommits, APurchaseThatFailsGoesInAtAQuitIfTheDiskTakesItThen) {
+    const std::pair<const char*, std::function<void(Player&)>> quits[] = {
+        {"from the main menu",
+         [](Player& player) {
+             player.open(rm_mainMenu);
+             player.press(Key::escape);
+             player.confirm();
+         }},
+        {"by closing the window", [](Player& player) { player.game().quit(); }},
+    };
+    for (const auto& [quit, how] : quits) {
+        for (const bool freed : {true, false}) {
+            SCOPED_TRACE(testing::Message()
+                         << quit << (freed ? ", the fault lifted" : ", the fault standing"));
+            ScratchFolder another;
+            Story player{onFolder(another.path())};
+            Lift lift = arm(another.path());
+            if (!lift) return;
+            player.buyTheFirstShield();
+            EXPECT_TRUE(player.told);
+            if (freed) lift.reset();
+            how(player.player);
+            EXPECT_FALSE(player.player.game().running());
+            lift.reset();
+            player.player.restart();
+            // Lost only where it still could not be written, and the player was told so.
+            if (freed) {
+                EXPECT_EQ(player.seen(), (Seen{startCoins - firstShieldPrice, 1, true, "EN"}));
+            } else {
+                expectWhole(player.seen());
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Disk, FailedCommits, testing::ValuesIn(faults), testing::PrintToStringParamName());
@@ -285,7 +339,7 @@ TEST(FailedCommitsOnASmallDisk, APurchaseLandsWholeOrNotAtAllWithAnyFewPagesFree
         if (!disk.mounted()) {
             GTEST_SKIP() << "only root may mount a small disk";
         }
-        Story story{root.path() / "working"};
+        Story story{onFolder(root.path() / "working")};
         Lift lift = disk.fillTo(free);
         ASSERT_EQ(disk.freePages(), free);
         story.buyTheFirstShield();
