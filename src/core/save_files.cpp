@@ -14,6 +14,10 @@ constexpr const char* stampKey = "d";
 
 using Create = void (*)(Game&);
 
+std::optional<double> stampIn(const std::optional<SaveMap>& map) {
+    return map && map->contains(stampKey) ? asNumber(map->at(stampKey)) : std::nullopt;
+}
+
 void create(Game& game, const SaveLayout& layout, std::string_view operation) {
     debugLog(game, operation);
     storeSaveMap(game, game.globals.*layout.fileName, layout.store(game.globals));
@@ -82,8 +86,11 @@ void JSON_ini_fechaUpdateEnLocal(Game& game) {
 }
 
 std::optional<double> readChangeStamp(Game& game) {
-    const auto map = loadSaveMap(game, game.globals.json_flagFile);
-    return map && map->contains(stampKey) ? asNumber(map->at(stampKey)) : std::nullopt;
+    return stampIn(loadSaveMap(game, game.globals.json_flagFile));
+}
+
+std::optional<double> readSavedChangeStamp(Game& game) {
+    return stampIn(loadSavedMap(game, game.globals.json_flagFile));
 }
 
 void loadOrCreateSaves(Game& game) {

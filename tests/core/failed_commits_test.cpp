@@ -10,9 +10,12 @@
 
 #include <gmock/gmock.h>
 
+#include "core/save_files.h"
+#include "engine/text.h"
 #include "platform/fixtures.h"
 #include "shop/shopper.h"
 #include "soak/refusals.h"
+#include "support/online.h"
 
 namespace omb {
 namespace {
@@ -286,6 +289,35 @@ TEST_P(FailedCommits, APurchaseThatFailsGoesInAtAQuitIfTheDiskTakesItThen) {
             }
         }
     }
+}
+
+TEST_P(FailedCommits, TheBackupGetsOnlyWhatTheDiskHoldsWhileAPurchaseWaits) {
+    StandInServer server;
+    ScratchFolder another;
+    Launch launch = onlineAt(server);
+    launch.prepare = [](Machine& machine) {
+        machine.network.connected = false;
+        ASSERT_TRUE(machine.files->write("player.id", std::string(32, 'a')));
+    };
+    Story online{onFolder(another.path(), launch)};
+    Lift lift = arm(another.path());
+    if (!lift) return;
+    online.buyTheFirstShield();
+    // The login that waits for the network tries again, finds it, and finds the local side ahead.
+    online.player.machine.network.connected = true;
+    online.player.step(seconds(6));
+    settle(online.player);
+    ASSERT_EQ(server.received("save").size(), 1U);
+    const Fields sent = server.received("save").at(0).fields;
+
+    lift.reset();
+    online.player.restart();
+    const Globals& g = online.player.globals();
+    EXPECT_EQ(sent.at("co"), numberText(g.game_MC_collectablesAll));
+    EXPECT_EQ(sent.at("sh"), numberText(g.game_MC_shield));
+    EXPECT_EQ(sent.at("d"), numberText(readChangeStamp(online.player.game()).value_or(0)));
+    settle(online.player);
+    expectWhole(online.seen());
 }
 
 INSTANTIATE_TEST_SUITE_P(Disk, FailedCommits, testing::ValuesIn(faults), testing::PrintToStringParamName());
