@@ -82,7 +82,14 @@ void JSON_vAd_read(Game& game) {
 
 void JSON_ini_fechaUpdateEnLocal(Game& game) {
     debugLog(game, "JSON_ini_fechaUpdateEnLocal");
-    storeSaveMap(game, game.globals.json_flagFile, {{stampKey, UTIL_getTimeStamp(game.nowUtc())}});
+    const std::string& file = game.globals.json_flagFile;
+    double stamp = UTIL_getTimeStamp(game.nowUtc());
+    // Read as the store holds it, setting nothing aside: the write replaces it anyway.
+    const auto current = readSaveBytes(game, file, FileBound::save);
+    for (const auto before : {stampIn(decodeSaveMap(current.value_or(""))), game.globals.backupStamp}) {
+        if (before && *before >= stamp) stamp = *before + 1;
+    }
+    storeSaveMap(game, file, {{stampKey, stamp}});
 }
 
 std::optional<double> readChangeStamp(Game& game) {

@@ -51,6 +51,7 @@ void send(Game& game, const Progress& progress) {
     const std::string account = accountId(game);
     if (account.empty()) return;
 
+    const double stamp = progress.stamp.value_or(0);
     JSON_sendData(game, "save",
                   {{"p", account},
                    {"sh", numberText(progress.shield)},
@@ -59,7 +60,8 @@ void send(Game& game, const Progress& progress) {
                    {"co", numberText(progress.coins)},
                    {"ge", numberText(progress.gems)},
                    {"le", numberText(progress.levels)},
-                   {"d", numberText(progress.stamp.value_or(0))}});
+                   {"d", numberText(stamp)}});
+    game.globals.backupStamp = stamp;
 }
 
 /// The progress that may leave the machine: the game's own, or while a change waits for the disk, which may
@@ -88,6 +90,7 @@ void JSON_server_receiveData(Game& game, const nlohmann::json& answer) {
         }
     } else if (JSON_server_saveData(game, answer)) {
         const SaveChange change{game};
+        game.globals.backupStamp = numberMember(answer, "d");
         JSON_ini_write(game);
         JSON_vAd_write(game);
         if (localStamp) JSON_ini_fechaUpdateEnLocal(game);
