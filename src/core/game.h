@@ -31,6 +31,9 @@ struct Game : Engine {
     KnownRecords knownRecords;
     /// Every object type, for looking one up by its name.
     std::vector<const ObjectType*> objectTypes;
+
+protected:
+    void onQuit() override { writeWaitingSavesAtTheEnd(*this); }
 };
 
 /// Shows a sprite and does nothing else.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -322,6 +323,9 @@ struct Globals : SystemParameters, GameParameters, ServiceParameters {
     /// shown again by the next screen.
     std::string unreadSaveError;
     Handle<gui_popup> saveErrorPopup;
+    /// The change stamp of the progress backup that the level service keeps, as far as this run knows: the
+    /// one last sent to it, or taken from it.
+    std::optional<double> backupStamp;
 
     /// A designed room is being played and exported.
     bool saveMode = false;

@@ -1,5 +1,7 @@
 #include "core/save_change.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -9,8 +11,32 @@
 namespace omb {
 namespace {
 
+/// Often enough that a player who frees the disk finds the change made before he thinks to check.
+constexpr int retryDelay = seconds(5);
+
+/// A line for each file, its name in place of the braces.
+void logEach(Game& game, const std::vector<std::string>& files, std::string_view line) {
+    for (const std::string& file : files) debugLog(game, fmt::format(fmt::runtime(line), file));
+}
+
 void logWaiting(Game& game, const std::vector<std::string>& files) {
-    for (const std::string& file : files) debugLog(game, "SAVE: could not put " + file + " in place yet");
+    logEach(game, files, "SAVE: could not put {} in place yet");
+}
+
+std::vector<std::string> namesOf(const std::vector<FileChange>& files) {
+    std::vector<std::string> names;
+    for (const FileChange& file : files) names.push_back(file.name);
+    return names;
+}
+
+/// Whether the staged files went in. Only when `tell` is the player told of a failure, and the log of a
+/// failure that was logged before.
+bool commit(Game& game, std::vector<FileChange>& files, bool tell) {
+    const ChangeOutcome outcome = game.platform.files.writeTogether(files);
+    if (outcome.decided) files.clear();
+    if (tell || outcome.decided) logWaiting(game, outcome.waiting);
+    if (tell && (!outcome.decided || !outcome.waiting.empty())) game.globals.pendingSaveError = "error1";
+    return outcome.decided;
 }
 
 }  // namespace
@@ -36,19 +62,36 @@ SaveChange::SaveChange(Game& game) : game_(game) {
 SaveChange::~SaveChange() {
     StagedSaves& staged = game_.stagedSaves;
     if (--staged.depth_ > 0 || staged.files_.empty()) return;
-    const ChangeOutcome outcome = game_.platform.files.writeTogether(staged.files_);
-    if (outcome.decided) {
-        staged.files_.clear();
-    } else {
-        // Kept, to go in whole with the next change that can: written alone, a later file would tear it.
-        for (const FileChange& file : staged.files_) debugLog(game_, "SAVE: could not write " + file.name);
-    }
-    logWaiting(game_, outcome.waiting);
-    if (!outcome.decided || !outcome.waiting.empty()) game_.globals.pendingSaveError = "error1";
+    // Kept on failure, to go in whole later: written alone, a later file would tear it.
+    if (!commit(game_, staged.files_, true))
+        logEach(game_, namesOf(staged.files_), "SAVE: could not write {}");
+    staged.untilRetry_ = retryDelay;
 }
 
 void recoverSaves(Game& game) {
     logWaiting(game, game.platform.files.recover());
+}
+
+bool retryWaitingSaves(Game& game) {
+    StagedSaves& staged = game.stagedSaves;
+    if (staged.depth_ > 0 || staged.empty()) return staged.empty();
+    const std::vector<std::string> names = namesOf(staged.files_);
+    if (!commit(game, staged.files_, false)) return false;
+    logEach(game, names, "SAVE: wrote {} at last");
+    return true;
+}
+
+void retryWaitingSavesNowAndThen(Game& game) {
+    StagedSaves& staged = game.stagedSaves;
+    if (staged.empty() || --staged.untilRetry_ > 0) return;
+    staged.untilRetry_ = retryDelay;
+    retryWaitingSaves(game);
+}
+
+void writeWaitingSavesAtTheEnd(Game& game) {
+    if (!retryWaitingSaves(game))
+        logEach(game, namesOf(game.stagedSaves.files_),
+                "SAVE: {} is lost, since the game ends before it could be written");
 }
 
 }  // namespace omb

@@ -18,22 +18,30 @@ public:
     /// Null when no change that is open or waiting has written that file.
     const std::string* find(std::string_view file) const;
     void put(std::string_view file, std::string content);
+    /// Whether the disk holds all that the game has saved: no change is open, and none waits.
+    bool empty() const { return files_.empty(); }
 
 private:
     friend class SaveChange;
+    friend bool retryWaitingSaves(Game& game);
+    friend void retryWaitingSavesNowAndThen(Game& game);
+    friend void writeWaitingSavesAtTheEnd(Game& game);
 
     int depth_ = 0;
     std::vector<FileChange> files_;
+    /// Frames until a change that waits is tried again.
+    int untilRetry_ = 0;
 };
 
 /// Holds back the save writes made while it lives, and commits them together as the outermost one ends, so
 /// that a kill at any instant leaves every file of the change old or every one new. Reads inside it see what
 /// it has written. A write made outside any is a change of its own.
 ///
-/// A change that cannot be written tells the player, and stays in memory: the next change takes it in, and
-/// the two go in whole together or not at all. Until then reads see it, as the game's globals do; a game
-/// that ends first leaves the files as they were before it. A change that went in but could not be put
-/// wholly in place tells the player too, and the files finish it at the next commit or start.
+/// A change that cannot be written tells the player, and stays in memory: it is tried again now and then, and
+/// the next change takes it in, the two going in whole together or not at all. Until then reads see it, as
+/// the game's globals do; a game that is killed first leaves the files as they were before it. A change that
+/// went in but could not be put wholly in place tells the player too, and the files finish it at the next
+/// commit or start.
 class SaveChange {
 public:
     explicit SaveChange(Game& game);
@@ -48,5 +56,13 @@ private:
 /// Finishes or drops a change that a kill or a failure cut short, and logs the files that it still could not
 /// put in place.
 void recoverSaves(Game& game);
+
+/// Writes the change that waits, if the disk takes it now; false while it still waits. The player, told once
+/// that it could not be written, is not told again.
+bool retryWaitingSaves(Game& game);
+/// The same every few seconds, for a screen to call in each frame.
+void retryWaitingSavesNowAndThen(Game& game);
+/// The last try, as the game ends normally. The log names what is lost because even that fails.
+void writeWaitingSavesAtTheEnd(Game& game);
 
 }  // namespace omb

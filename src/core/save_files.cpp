@@ -14,6 +14,10 @@ constexpr const char* stampKey = "d";
 
 using Create = void (*)(Game&);
 
+std::optional<double> stampIn(const std::optional<SaveMap>& map) {
+    return map && map->contains(stampKey) ? asNumber(map->at(stampKey)) : std::nullopt;
+}
+
 void create(Game& game, const SaveLayout& layout, std::string_view operation) {
     debugLog(game, operation);
     storeSaveMap(game, game.globals.*layout.fileName, layout.store(game.globals));
@@ -78,12 +82,22 @@ void JSON_vAd_read(Game& game) {
 
 void JSON_ini_fechaUpdateEnLocal(Game& game) {
     debugLog(game, "JSON_ini_fechaUpdateEnLocal");
-    storeSaveMap(game, game.globals.json_flagFile, {{stampKey, UTIL_getTimeStamp(game.nowUtc())}});
+    const std::string& file = game.globals.json_flagFile;
+    double stamp = UTIL_getTimeStamp(game.nowUtc());
+    // Read as the store holds it, setting nothing aside: the write replaces it anyway.
+    const auto current = readSaveBytes(game, file, FileBound::save);
+    for (const auto before : {stampIn(decodeSaveMap(current.value_or(""))), game.globals.backupStamp}) {
+        if (before && *before >= stamp) stamp = *before + 1;
+    }
+    storeSaveMap(game, file, {{stampKey, stamp}});
 }
 
 std::optional<double> readChangeStamp(Game& game) {
-    const auto map = loadSaveMap(game, game.globals.json_flagFile);
-    return map && map->contains(stampKey) ? asNumber(map->at(stampKey)) : std::nullopt;
+    return stampIn(loadSaveMap(game, game.globals.json_flagFile));
+}
+
+std::optional<double> readSavedChangeStamp(Game& game) {
+    return stampIn(loadSavedMap(game, game.globals.json_flagFile));
 }
 
 void loadOrCreateSaves(Game& game) {

@@ -21,10 +21,14 @@ void JSON_vAd_create(Game& game);
 void JSON_vAd_write(Game& game);
 void JSON_vAd_read(Game& game);
 
-/// Stamps the progress as changed now. Without it, the next sync lets the backup undo the change.
+/// Stamps the progress as changed now. Without it, the next sync lets the backup undo the change. A stamp
+/// that the files or the backup already hold would let it too, so the stamp is one more than theirs where
+/// the clock says no later.
 void JSON_ini_fechaUpdateEnLocal(Game& game);
-/// In seconds since 1970, UTC.
+/// In seconds since 1970, UTC. The first with a change that waits for the disk, the second as the disk holds
+/// it.
 std::optional<double> readChangeStamp(Game& game);
+std::optional<double> readSavedChangeStamp(Game& game);
 
 /// Finishes or drops a change that a kill cut short, then reads both saves, or makes them for a new player;
 /// sets `game_veryFirstRun`.

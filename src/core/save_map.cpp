@@ -163,6 +163,10 @@ std::optional<SaveMap> loadSaveMap(Game& game, const std::string& file, std::siz
     return map;
 }
 
+std::optional<SaveMap> loadSavedMap(Game& game, const std::string& file) {
+    return decodeSaveMap(game.platform.files.read(file, FileBound::save).value_or(""));
+}
+
 void storeSaveMap(Game& game, const std::string& file, const SaveMap& map) {
     storeSaveBytes(game, file, encodeSaveMap(map));
 }

@@ -44,6 +44,9 @@ std::optional<SaveMap> loadSaveMap(Game& game, const std::string& file, std::siz
 /// The file as the open change holds it, or as the disk does; nothing when it is missing, and no bytes at
 /// all, which decode as damage, when it holds more than `most`.
 std::optional<std::string> readSaveBytes(Game& game, const std::string& file, std::size_t most);
+/// The file as the disk holds it, without what a change holds back; nothing when it is missing or damaged,
+/// which is left where it is.
+std::optional<SaveMap> loadSavedMap(Game& game, const std::string& file);
 /// On failure the old file stays whole, and the player will be told. Within a `SaveChange` the file is
 /// written with the rest of the change, and until then a load gives what was stored.
 void storeSaveMap(Game& game, const std::string& file, const SaveMap& map);

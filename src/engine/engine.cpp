@@ -64,6 +64,7 @@ void Engine::runFrame() {
 void Engine::quit() {
     if (!std::exchange(running_, false)) return;
     for (Instance& instance : world.all()) instance.onQuit(game_);
+    onQuit();
 }
 
 bool Engine::endEvent() {

@@ -19,6 +19,7 @@ namespace omb {
 class Engine {
 public:
     Engine(Game& game, const Platform& outside) : platform(outside), world(game), game_(game) {}
+    virtual ~Engine() = default;
 
     const Platform platform;
     Input input;
@@ -46,7 +47,7 @@ public:
     /// Input; completions; alarms; pointer events; steps; particles and animation; views; the room; the GUI.
     /// After a room change the rest of the frame only draws.
     void runFrame();
-    /// Tells every instance, and runs no further frame.
+    /// Tells every instance, then the game itself, and runs no further frame.
     void quit();
     bool running() const { return running_; }
 
@@ -59,6 +60,10 @@ public:
 
     /// A one-frame sprite with its origin at the top-left corner. It lasts until the room ends.
     const Sprite* addPicture(std::shared_ptr<const Image> image);
+
+protected:
+    /// What the game does last as it quits, once every instance has been told.
+    virtual void onQuit() {}
 
 private:
     struct LoadedPicture {

@@ -1,10 +1,12 @@
 #include "online/progress_backup.h"
 
+#include "core/debug_log.h"
 #include "core/game.h"
 #include "core/json.h"
 #include "core/level_status.h"
 #include "core/save_change.h"
 #include "core/save_files.h"
+#include "core/save_keys.h"
 #include "core/signed_request.h"
 #include "engine/text.h"
 #include "online/account_link.h"
@@ -13,6 +15,22 @@ namespace omb {
 namespace {
 
 constexpr int bestItem = 3;
+
+/// What "save" carries.
+struct Progress {
+    double shield, amulet, hearts, coins, gems, levels;
+    std::optional<double> stamp;
+};
+
+Progress progressOf(const Globals& g, std::optional<double> stamp) {
+    return {static_cast<double>(g.game_MC_shield),
+            static_cast<double>(g.game_MC_amulet),
+            static_cast<double>(g.game_MC_lifePointsMax),
+            g.game_MC_collectablesAll,
+            g.game_MC_gemsAll,
+            static_cast<double>(g.game_unlockedLevels),
+            stamp};
+}
 
 /// Marks every unlocked level as finished, and leaves the perfect marks.
 void raiseStatuses(Game& game) {
@@ -29,14 +47,50 @@ bool isLocalProgressAhead(const nlohmann::json& answer, std::optional<double> lo
     return hearts == 0 || (backupStamp && *localStamp > *backupStamp);
 }
 
+void send(Game& game, const Progress& progress) {
+    const std::string account = accountId(game);
+    if (account.empty()) return;
+
+    const double stamp = progress.stamp.value_or(0);
+    JSON_sendData(game, "save",
+                  {{"p", account},
+                   {"sh", numberText(progress.shield)},
+                   {"am", numberText(progress.amulet)},
+                   {"he", numberText(progress.hearts)},
+                   {"co", numberText(progress.coins)},
+                   {"ge", numberText(progress.gems)},
+                   {"le", numberText(progress.levels)},
+                   {"d", numberText(stamp)}});
+    game.globals.backupStamp = stamp;
+}
+
+/// The progress that may leave the machine: the game's own, or while a change waits for the disk, which may
+/// yet lose it, what the disk holds; nothing when that cannot be read.
+std::optional<Progress> sendableProgress(Game& game) {
+    if (game.stagedSaves.empty()) return progressOf(game.globals, readChangeStamp(game));
+    const auto saved = loadSavedMap(game, game.globals.json_iniFile);
+    if (!saved) return std::nullopt;
+    // A key that the file lacks counts as it would at the next start.
+    Globals onDisk;
+    mainSave.restore(*saved, onDisk);
+    return progressOf(onDisk, readSavedChangeStamp(game));
+}
+
 }  // namespace
 
 void JSON_server_receiveData(Game& game, const nlohmann::json& answer) {
     const auto localStamp = readChangeStamp(game);
     if (isLocalProgressAhead(answer, localStamp)) {
-        JSON_server_sendData(game);
+        // Without the change that waits, the disk may hold nothing newer than the backup.
+        const auto progress = sendableProgress(game);
+        if (progress && isLocalProgressAhead(answer, progress->stamp)) {
+            send(game, *progress);
+        } else {
+            debugLog(game, "SAVE: the progress backup waits for the next link");
+        }
     } else if (JSON_server_saveData(game, answer)) {
         const SaveChange change{game};
+        game.globals.backupStamp = numberMember(answer, "d");
         JSON_ini_write(game);
         JSON_vAd_write(game);
         if (localStamp) JSON_ini_fechaUpdateEnLocal(game);
@@ -64,19 +118,7 @@ bool JSON_server_saveData(Game& game, const nlohmann::json& answer) {
 }
 
 void JSON_server_sendData(Game& game) {
-    const std::string account = accountId(game);
-    if (account.empty()) return;
-
-    const Globals& g = game.globals;
-    JSON_sendData(game, "save",
-                  {{"p", account},
-                   {"sh", numberText(g.game_MC_shield)},
-                   {"am", numberText(g.game_MC_amulet)},
-                   {"he", numberText(g.game_MC_lifePointsMax)},
-                   {"co", numberText(g.game_MC_collectablesAll)},
-                   {"ge", numberText(g.game_MC_gemsAll)},
-                   {"le", numberText(g.game_unlockedLevels)},
-                   {"d", numberText(readChangeStamp(game).value_or(0))}});
+    if (const auto progress = sendableProgress(game)) send(game, *progress);
 }
 
 }  // namespace omb

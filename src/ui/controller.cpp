@@ -18,6 +18,7 @@ void Controller::onCreate(Game& game) {
 
 void Controller::onStep(Game& game) {
     step(game);
+    retryWaitingSavesNowAndThen(game);
     // Shown only now, so that the popup neither ends with a room that is being left nor gives way to another.
     std::string& error = game.globals.pendingSaveError;
     if (!error.empty() && showsSaveErrors() && !game.isLeavingRoom()) {

@@ -10,9 +10,12 @@
 
 #include <gmock/gmock.h>
 
+#include "core/save_files.h"
+#include "engine/text.h"
 #include "platform/fixtures.h"
 #include "shop/shopper.h"
 #include "soak/refusals.h"
+#include "support/online.h"
 
 namespace omb {
 namespace {
@@ -133,10 +136,16 @@ std::vector<std::string> storesFiles(const fs::path& folder) {
     return names;
 }
 
+/// A player with `startCoins` on the saves of a folder.
+Launch onFolder(const fs::path& folder, Launch launch = {}) {
+    launch.save = Save{.coins = startCoins};
+    launch.data = folder;
+    return launch;
+}
+
 /// A player on the saves of a folder, who buys the first shield, picks French and starts again.
 struct Story {
-    explicit Story(const fs::path& folder)
-        : player{Launch{.save = Save{.coins = startCoins}, .data = folder}} {}
+    explicit Story(const Launch& launch) : player{launch} {}
 
     Player player;
     /// Whether the player has been told that something was not saved.
@@ -182,16 +191,17 @@ struct Story {
 struct FailedCommits : testing::TestWithParam<Fault> {
     ScratchFolder root;
     fs::path folder = root.path() / "working";
-    Story story{(fs::create_directory(folder), folder)};
+    Story story{onFolder((fs::create_directory(folder), folder))};
 
     /// Null, and the test skipped, where this machine cannot make the fault.
-    Lift arm() {
-        Lift lift = GetParam().arm(folder);
+    Lift arm(const fs::path& where) {
+        Lift lift = GetParam().arm(where);
         if (!lift) {
             [] { GTEST_SKIP() << "only root may make this fault, and only on some disks"; }();
         }
         return lift;
     }
+    Lift arm() { return arm(folder); }
 };
 
 TEST_P(FailedCommits, APurchaseThenAnotherChangeLeaveOneWholeStateAndThePlayerIsTold) {
@@ -232,6 +242,82 @@ TEST_P(FailedCommits, APurchaseThatFailsGoesInWholeWithTheNextChangeThatCan) {
     story.restart();
     EXPECT_EQ(story.seen(), (Seen{startCoins - firstShieldPrice, 1, true, "FR"}));
     EXPECT_THAT(storesFiles(folder), testing::IsEmpty());
+}
+
+TEST_P(FailedCommits, APurchaseThatFailsGoesInByItselfOnceTheDiskTakesIt) {
+    Lift lift = arm();
+    if (!lift) return;
+    story.buyTheFirstShield();
+    lift.reset();
+    story.player.step(seconds(10));
+    story.told = false;
+    story.restart();
+    EXPECT_EQ(story.seen(), (Seen{startCoins - firstShieldPrice, 1, true, "EN"}));
+    EXPECT_THAT(storesFiles(folder), testing::IsEmpty());
+}
+
+TEST_P(FailedCommits, APurchaseThatFailsGoesInAtAQuitIfTheDiskTakesItThen) {
+    const std::pair<const char*, std::function<void(Player&)>> quits[] = {
+        {"from the main menu",
+         [](Player& player) {
+             player.open(rm_mainMenu);
+             player.press(Key::escape);
+             player.confirm();
+         }},
+        {"by closing the window", [](Player& player) { player.game().quit(); }},
+    };
+    for (const auto& [quit, how] : quits) {
+        for (const bool freed : {true, false}) {
+            SCOPED_TRACE(testing::Message()
+                         << quit << (freed ? ", the fault lifted" : ", the fault standing"));
+            ScratchFolder another;
+            Story player{onFolder(another.path())};
+            Lift lift = arm(another.path());
+            if (!lift) return;
+            player.buyTheFirstShield();
+            EXPECT_TRUE(player.told);
+            if (freed) lift.reset();
+            how(player.player);
+            EXPECT_FALSE(player.player.game().running());
+            lift.reset();
+            player.player.restart();
+            // Lost only where it still could not be written, and the player was told so.
+            if (freed) {
+                EXPECT_EQ(player.seen(), (Seen{startCoins - firstShieldPrice, 1, true, "EN"}));
+            } else {
+                expectWhole(player.seen());
+            }
+        }
+    }
+}
+
+TEST_P(FailedCommits, TheBackupGetsOnlyWhatTheDiskHoldsWhileAPurchaseWaits) {
+    StandInServer server;
+    ScratchFolder another;
+    Launch launch = onlineAt(server);
+    launch.prepare = [](Machine& machine) {
+        machine.network.connected = false;
+        ASSERT_TRUE(machine.files->write("player.id", std::string(32, 'a')));
+    };
+    Story online{onFolder(another.path(), launch)};
+    Lift lift = arm(another.path());
+    if (!lift) return;
+    online.buyTheFirstShield();
+    // The login that waits for the network tries again, finds it, and finds the local side ahead.
+    online.player.machine.network.connected = true;
+    online.player.step(seconds(6));
+    settle(online.player);
+    ASSERT_EQ(server.received("save").size(), 1U);
+    const Fields sent = server.received("save").at(0).fields;
+
+    lift.reset();
+    online.player.restart();
+    const Globals& g = online.player.globals();
+    EXPECT_EQ(sent.at("co"), numberText(g.game_MC_collectablesAll));
+    EXPECT_EQ(sent.at("sh"), numberText(g.game_MC_shield));
+    EXPECT_EQ(sent.at("d"), numberText(readChangeStamp(online.player.game()).value_or(0)));
+    settle(online.player);
+    expectWhole(online.seen());
 }
 
 INSTANTIATE_TEST_SUITE_P(Disk, FailedCommits, testing::ValuesIn(faults), testing::PrintToStringParamName());
@@ -285,7 +371,7 @@ TEST(FailedCommitsOnASmallDisk, APurchaseLandsWholeOrNotAtAllWithAnyFewPagesFree
         if (!disk.mounted()) {
             GTEST_SKIP() << "only root may mount a small disk";
         }
-        Story story{root.path() / "working"};
+        Story story{onFolder(root.path() / "working")};
         Lift lift = disk.fillTo(free);
         ASSERT_EQ(disk.freePages(), free);
         story.buyTheFirstShield();

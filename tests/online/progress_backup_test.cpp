@@ -1,8 +1,11 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include "core/save_files.h"
 #include "online/scripted_services.h"
+#include "shop/shopper.h"
 #include "support/online.h"
 
 namespace omb {
@@ -100,6 +103,62 @@ TEST(ProgressBackup, TheStampsAndTheHeartsDecideWhichSideWins) {
             EXPECT_THAT(web.sent("/save")[0].body,
                         HasSubstr(fmt::format(R"("d":"{:.0f}")", stamp.value_or(0))));
         }
+    }
+}
+
+/// The answer to "play" that gives back what the last "save" held.
+std::string answerOfSave(const ScriptedWeb& web, double score) {
+    nlohmann::json copy = nlohmann::json::parse(web.sent("/save").back().body.substr(2));
+    copy.erase("p");
+    copy.erase("h");
+    copy["i"] = "7";
+    copy["r"] = score;
+    return copy.dump();
+}
+
+// With equal stamps the service wins, so a change that took the stamp of the copy that the service keeps
+// would be undone by the next start, which finds that copy: the one sent, or the one that the service had.
+TEST(ProgressBackup, NoChangeAfterASyncCarriesTheStampOfTheCopyThatTheServiceKeeps) {
+    const struct {
+        const char* road;
+        bool stamped;
+        /// The backup's stamp less the present second.
+        int lead;
+        const char* changes;
+        /// Pays 35 coins in the frame of the sync.
+        double score;
+        /// Buys the first shield after the sync, within the same second.
+        bool buys;
+    } cases[] = {
+        {"sent to a new account, then the reward", true, 0, R"("he":0)", 30, false},
+        {"sent to a new account, then a purchase", true, 0, R"("he":0)", 0, true},
+        {"sent over an older backup, then the reward", true, -100, "", 30, false},
+        {"adopted, then the reward", true, 0, "", 30, false},
+        {"adopted, then a purchase", true, 0, "", 0, true},
+        {"adopted without a stamp, then the reward", false, 0, "", 30, false},
+    };
+    for (const auto& [road, stamped, lead, changes, score, buys] : cases) {
+        SCOPED_TRACE(road);
+        ScriptedWeb web;
+        Player player{web.launch(Save{.coins = 1000})};
+        const double now = std::round(player.game().nowUtc().seconds());
+        if (stamped) JSON_ini_fechaUpdateEnLocal(player.game());
+        const std::string backupCopy =
+            backup(now + lead, fmt::format(R"("r":{}{}{})", score, *changes ? "," : "", changes));
+        web.answer("/play", backupCopy);
+        player.step();
+        if (buys) {
+            player.open(rm_shop);
+            player.tap(mainButton(0));
+        }
+        ASSERT_EQ(std::round(player.game().nowUtc().seconds()), now);
+        const Amount coins = player.globals().game_MC_collectablesAll;
+        const bool sent = !web.sent("/save").empty();
+
+        player.restart();
+        web.answer("/play", sent ? answerOfSave(web, score) : backupCopy);
+        player.step();
+        EXPECT_EQ(player.globals().game_MC_collectablesAll, coins);
     }
 }
 
