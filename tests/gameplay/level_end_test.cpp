@@ -159,18 +159,21 @@ TEST(LevelEnd, NoWayOutLeavesTheRainBehind) {
     }
 }
 
-TEST(LevelEnd, OnWin8TheBannerShowsOverAPanelAndNoWayOutLeavesItUp) {
+TEST(LevelEnd, OnWin8APanelsBannerStaysUpUntilALevelStarts) {
     const auto isShown = [](const Player& player) {
         return player.machine.banner.area().value().bottom() > 0;
     };
-    for (const auto& [level, button] : {std::pair{1, "btn_back"}, {1, "btn_shop"}, {60, "btn_ok"}}) {
+    const std::tuple<int, const char*, bool> ways[] = {
+        {1, "btn_back", true}, {1, "btn_shop", true}, {60, "btn_ok", true}, {1, "btn_ok", false}};
+    for (const auto& [level, button, stays] : ways) {
         Player player{Launch{.save = Save{.levels = 60}, .system = "win8"}};
         player.playLevel(level, level == 60 ? easyLevel() : deadlyLevel());
+        ASSERT_FALSE(isShown(player)) << button;
         runToThePanel(player);
         ASSERT_TRUE(isShown(player)) << button;
         player.tap(button);
-        EXPECT_NE(player.room(), rm_mainGame) << button;
-        EXPECT_FALSE(isShown(player)) << button;
+        player.step();
+        EXPECT_EQ(isShown(player), stays) << button << " " << player.room().name;
     }
 }
 

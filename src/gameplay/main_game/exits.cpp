@@ -9,7 +9,6 @@
 #include "gameplay/level_names.h"
 #include "gameplay/lights.h"
 #include "gameplay/scene.h"
-#include "online/adverts.h"
 #include "online/analytics.h"
 #include "ui/popup.h"
 
@@ -103,7 +102,6 @@ void shareOnFacebook(Game& game) {
 }
 
 void closeLevel(Game& game) {
-    ADS_regularBanner_hide(game);
     settleLevel(game);
     GAME_atmosfericFx_delete(game);
     GAME_cleanMainGameLocalVars(game);

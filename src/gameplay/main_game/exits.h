@@ -14,8 +14,8 @@ void playOn(Game& game);
 void skipLevel(Game& game);
 void shareOnFacebook(Game& game);
 
-/// What every way out ends with: a win is settled, the banner is hidden, the rain stops and the lights are
-/// let go.
+/// What every way out ends with: a win is settled, the rain stops and the lights are let go. A panel's banner
+/// stays up until the next level starts.
 void closeLevel(Game& game);
 
 }  // namespace omb
