@@ -1,5 +1,7 @@
+#include "core/locale.h"
 #include "core/save_files.h"
 #include "gameplay/level_names.h"
+#include "gameplay/main_game/main_game.h"
 #include "gameplay/playing.h"
 
 namespace omb {
@@ -130,6 +132,19 @@ TEST(LevelEnd, AnUnreadableNextLevelCostsNoGem) {
     EXPECT_THAT(player.takeLog("message"), ElementsAre(HasSubstr("rm_w0_lvl02.map")));
     EXPECT_EQ(player.globals().lvlSel_currentLvl, 1);
     EXPECT_EQ(player.globals().game_MC_gemsAll, 5);
+}
+
+TEST(LevelEnd, TheCompletePanelShowsOnlyTheOverlayTheTitleAndTheCoinIcon) {
+    Player player;
+    player.playLevel(1, easyLevel());
+    runToThePanel(player);
+    std::vector<const Sprite*> pictures;
+    for (const Handle<par_gui>& widget : player.globals().CONTROLLER->as<con_mainGame>()->finishObjList) {
+        if (const auto* picture = widget->as<gui_gfx>()) pictures.push_back(picture->spr);
+    }
+    EXPECT_THAT(pictures,
+                ElementsAre(&spr_overlayComplete, LOCALE_getSpriteByName(player.game(), spr_perfectLabel),
+                            &spr_iconCoin));
 }
 
 TEST(LevelEnd, TheCoinsCountUpByHundredsTensAndOnes) {
