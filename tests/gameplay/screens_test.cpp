@@ -72,6 +72,18 @@ TEST(GameRoom, TheDeveloperKeysWorkOnlyInDebugMode) {
     EXPECT_EQ(player.globals().game_MC_collectablesAll, 1000);
 }
 
+TEST(GameRoom, TheFinishKeyLeavesALostLevelLost) {
+    Player player;
+    player.globals().DEBUG_MODE = true;
+    player.files.written["rm_w0_lvl02.map"] = mapOf(easyLevel());
+    player.playLevel(1, deadlyLevel());
+    runToThePanel(player);
+    player.press(Key::f7);
+    player.tap("btn_ok");
+    EXPECT_EQ(player.globals().lvlSel_currentLvl, 1);
+    EXPECT_EQ(player.globals().game_unlockedLevels, 1);
+}
+
 TEST(LevelSelection, OpensOnTheLastLevelPlayedAndStartsOnlyOpenOnes) {
     Player player{onGamepad({.levels = 22})};
     player.files.written["rm_w1_lvl22.map"] = mapOf(easyLevel());

@@ -61,6 +61,7 @@ void readDeveloperKeys(Game& game) {
         game.platform.host.showMessage("Currency: +1000");
     }
     if (clicked(Key::f6)) g.game_MC_collectables = 0;
+    // A lost level stays lost, or its retry would lead on to a level that was never opened.
     if (clicked(Key::f7) && g.game_MC_isAlive) g.game_isLevelFinished = true;
 }
 
