@@ -42,12 +42,15 @@ TEST(Pause, IsOutOfReachOnceTheLevelHasEnded) {
     }
 }
 
-TEST(GameRoom, TheGamepadClosesAPopupOverARunningLevel) {
+TEST(GameRoom, TheGamepadClosesAPopupOverARunningLevelWhichItCannotPause) {
     Player player{onGamepad()};
     player.playLevel(1, easyLevel());
     player.globals().pendingSaveError = "error1";
     player.step();
     EXPECT_EQ(player.focus(), "Ok");
+    // The start button would pause the level, and take the focus from the popup.
+    player.press(PadButton::start);
+    EXPECT_TRUE(player.globals().game_isRunning);
     player.press(PadButton::face1);
     player.step();
     EXPECT_EQ(player.popup(), "");
