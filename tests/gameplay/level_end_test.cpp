@@ -56,6 +56,18 @@ TEST(LevelEnd, AWinCountsOnceHoweverAndWheneverThePlayerLeaves) {
     }
 }
 
+TEST(LevelEnd, EnterAndTheNextButtonInOneFrameAdvanceOneLevel) {
+    Player player;
+    addLevel(player, 2);
+    addLevel(player, 3);
+    player.playLevel(1, easyLevel());
+    runToThePanel(player);
+    player.game().input.set(Key::enter, true);
+    player.game().input.set(Key::enter, false);
+    player.tap("btn_ok");
+    EXPECT_EQ(player.globals().lvlSel_currentLvl, 2);
+}
+
 TEST(LevelEnd, ATestPlayPaysNothingAndLeavesNothingBehind) {
     Player player;
     player.playTest(easyLevel());
