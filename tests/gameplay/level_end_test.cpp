@@ -86,6 +86,24 @@ TEST(LevelEnd, ATestPlayPaysNothingAndLeavesNothingBehind) {
     EXPECT_EQ(player.globals().game_MC_collectablesAll, 11);
 }
 
+TEST(LevelEnd, OnlyThePauseMenusRetryTellsTheDebugLogWhereATestPlayGoes) {
+    const auto said = [](Player& player) {
+        const std::vector<std::string> lines = player.takeLog("debug");
+        return std::ranges::count(lines, ">>> Back from main game. LOADING: temp.map");
+    };
+    Player player;
+    player.playTest(deadlyLevel());
+    player.takeLog("debug");
+    player.press(Key::enter);
+    EXPECT_EQ(said(player), 0);
+    runToThePanel(player);
+    player.tap("btn_ok");
+    EXPECT_EQ(said(player), 0);
+    player.tap("btn_pause");
+    player.tap("btn_pauseRetry");
+    EXPECT_EQ(said(player), 1);
+}
+
 TEST(LevelEnd, OfADeathAndAFinishInOneFrameTheFirstStands) {
     // He is in the door's reach from x = 58, where he first touches whatever stands at x = 73.
     for (const auto& [danger, wins] : {std::pair{"spikesUp", false}, {"enemyFlyingFast", true}}) {

@@ -8,6 +8,8 @@ struct Game;
 /// Back to where the level was chosen: the editor, the browser or the level selection.
 void leaveLevel(Game& game);
 void retryLevel(Game& game);
+/// The pause menu's retry, which also says in the debug log where a test play or the save mode goes.
+void retryFromThePause(Game& game);
 /// The next level after a finished built-in one, and otherwise the same again.
 void playOn(Game& game);
 /// For a gem. It opens the next level and pays no coins.

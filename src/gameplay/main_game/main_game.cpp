@@ -22,7 +22,7 @@ constexpr Amount developerCoins = 1000;
 
 constexpr Action<con_mainGame> actions[] = {
     {"btn_back", [](Game& game, con_mainGame&) { leaveLevel(game); }},
-    {"btn_pauseRetry", [](Game& game, con_mainGame&) { retryLevel(game); }},
+    {"btn_pauseRetry", [](Game& game, con_mainGame&) { retryFromThePause(game); }},
     {"btn_retry", [](Game& game, con_mainGame&) { retryLevel(game); }},
     {"btn_ok", [](Game& game, con_mainGame&) { playOn(game); }},
     {"btn_skipLevel", [](Game& game, con_mainGame&) { skipLevel(game); }},
