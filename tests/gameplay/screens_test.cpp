@@ -126,6 +126,18 @@ TEST(SaveMode, PlaysTheDesignedRoomAndExportsItsPiecesAlone) {
     EXPECT_FALSE(player.globals().saveMode);
 }
 
+TEST(SaveMode, SaysSoWhenTheExportCannotBeWritten) {
+    Player player;
+    player.files.written["rooms/rm_w0_lvl01.room"] = mapOf(easyLevel());
+    player.open(rm_levelSelection);
+    player.files.readOnly = true;
+    player.game().input.set(Key::shift, true);
+    player.tap("btn_lvl");
+    player.step();
+    EXPECT_THAT(player.takeLog("message"),
+                ElementsAre(HasSubstr("SAVE mode"), "ERROR: the map was not saved.#File: rm_w0_lvl01.map"));
+}
+
 TEST(SaveMode, WaitsForAMessageThatComesBeforeTheLevelHasStarted) {
     Player player;
     player.open(rm_levelSelection);

@@ -124,5 +124,22 @@ TEST_F(SharedLevel, TheVoteButtonAndAnAnswerGiveTheFocusToThePauseButtonWhichThe
     EXPECT_TRUE(focusIsOnPause());
 }
 
+TEST_F(SharedLevel, TheVotePanelOpensOnlyOverThePauseOrThePanelAndGivesBackTheFocus) {
+    play(easyLevel());
+    player.tap("btn_pause");
+    player.game().input.set(PadButton::start, true);
+    player.game().input.set(PadButton::start, false);
+    player.tap("btn_voteLevel");
+    player.step();
+    EXPECT_TRUE(g.game_isRunning);
+    EXPECT_FALSE(player.findWidget("btn_voteYes"));
+
+    runToThePanel(player);
+    openVote();
+    player.tap("btn_pauseVoteBack");
+    const auto& con = *g.CONTROLLER->as<con_mainGame>();
+    EXPECT_EQ(con.objPadSel.get(), con.okBtn.get());
+}
+
 }  // namespace
 }  // namespace omb
