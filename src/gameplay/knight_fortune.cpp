@@ -6,7 +6,6 @@
 #include "gameplay/bursts.h"
 #include "gameplay/debris.h"
 #include "gameplay/knight.h"
-#include "gameplay/knight_looks.h"
 #include "gameplay/level_end.h"
 #include "gameplay/level_run.h"
 #include "gameplay/piece_parents.h"
@@ -85,7 +84,6 @@ void GAME_mc_kill(Game& game) {
 
     MC& knight = *g.game_MC_obj;
     knight.show(false);
-    standStill(game);
     PS_mcDie(game, knight.position());
     PSC_ps_mcDieGore(game, knight.position());
     SOUND_playSound(game, Sound::death);

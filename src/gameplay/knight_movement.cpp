@@ -101,7 +101,7 @@ void GAME_mc_jump(Game& game) {
     Globals& g = game.globals;
     g.game_MC_jumpStr = -g.game_MC_jumpStrMax;
     g.game_MC_isJumping = true;
-    if (g.game_MC_shield == spinningShield && g.game_MC_isAlive) g.game_MC_obj->spinner->visible = true;
+    if (g.game_MC_shield == spinningShield) g.game_MC_obj->spinner->visible = true;
     SOUND_playSound(game, game.random.pick(jumpSounds));
 }
 

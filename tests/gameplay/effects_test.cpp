@@ -49,8 +49,8 @@ TEST(Debris, HangsDuringAPauseAndIsAllGoneInTheEnd) {
     EXPECT_TRUE(player.globals().particlesCustomList.empty());
 }
 
-TEST(Whirl, EndsWithTheLevelAndTheWinnerStandsUpright) {
-    for (const std::string row : {"@KD.", "@.<."}) {
+TEST(Whirl, OnlyALandingEndsItButTheWinnerStandsUpright) {
+    for (const auto& [row, wins] : {std::pair{"@KD.", true}, {"@.<.", false}}) {
         Player player{Save{.shield = 3}};
         player.playTest({row, "....", "####"});
         const MC& figure = *player.globals().game_MC_obj;
@@ -60,8 +60,11 @@ TEST(Whirl, EndsWithTheLevelAndTheWinnerStandsUpright) {
         player.press(dash);
         player.step(5);
         ASSERT_TRUE(player.globals().game_MC_isJumping) << row;
-        EXPECT_FALSE(figure.spinner->visible) << row;
-        EXPECT_EQ(figure.angle(), 0) << row;
+        ASSERT_EQ(player.globals().game_isLevelFinished, wins) << row;
+        EXPECT_EQ(figure.spinner->visible, !wins) << row;
+        EXPECT_EQ(figure.angle() == 0, wins) << row;
+        player.step(seconds(2));
+        EXPECT_EQ(figure.spinner->visible, !wins) << row;
     }
 }
 

@@ -1,5 +1,7 @@
+#include "core/locale.h"
 #include "core/save_files.h"
 #include "gameplay/level_names.h"
+#include "gameplay/main_game/main_game.h"
 #include "gameplay/playing.h"
 
 namespace omb {
@@ -54,6 +56,18 @@ TEST(LevelEnd, AWinCountsOnceHoweverAndWheneverThePlayerLeaves) {
     }
 }
 
+TEST(LevelEnd, EnterAndTheNextButtonInOneFrameAdvanceOneLevel) {
+    Player player;
+    addLevel(player, 2);
+    addLevel(player, 3);
+    player.playLevel(1, easyLevel());
+    runToThePanel(player);
+    player.game().input.set(Key::enter, true);
+    player.game().input.set(Key::enter, false);
+    player.tap("btn_ok");
+    EXPECT_EQ(player.globals().lvlSel_currentLvl, 2);
+}
+
 TEST(LevelEnd, ATestPlayPaysNothingAndLeavesNothingBehind) {
     Player player;
     player.playTest(easyLevel());
@@ -70,6 +84,24 @@ TEST(LevelEnd, ATestPlayPaysNothingAndLeavesNothingBehind) {
     player.tap("btn_lvl");
     runToThePanel(player);
     EXPECT_EQ(player.globals().game_MC_collectablesAll, 11);
+}
+
+TEST(LevelEnd, OnlyThePauseMenusRetryTellsTheDebugLogWhereATestPlayGoes) {
+    const auto said = [](Player& player) {
+        const std::vector<std::string> lines = player.takeLog("debug");
+        return std::ranges::count(lines, ">>> Back from main game. LOADING: temp.map");
+    };
+    Player player;
+    player.playTest(deadlyLevel());
+    player.takeLog("debug");
+    player.press(Key::enter);
+    EXPECT_EQ(said(player), 0);
+    runToThePanel(player);
+    player.tap("btn_ok");
+    EXPECT_EQ(said(player), 0);
+    player.tap("btn_pause");
+    player.tap("btn_pauseRetry");
+    EXPECT_EQ(said(player), 1);
 }
 
 TEST(LevelEnd, OfADeathAndAFinishInOneFrameTheFirstStands) {
@@ -132,6 +164,19 @@ TEST(LevelEnd, AnUnreadableNextLevelCostsNoGem) {
     EXPECT_EQ(player.globals().game_MC_gemsAll, 5);
 }
 
+TEST(LevelEnd, TheCompletePanelShowsOnlyTheOverlayTheTitleAndTheCoinIcon) {
+    Player player;
+    player.playLevel(1, easyLevel());
+    runToThePanel(player);
+    std::vector<const Sprite*> pictures;
+    for (const Handle<par_gui>& widget : player.globals().CONTROLLER->as<con_mainGame>()->finishObjList) {
+        if (const auto* picture = widget->as<gui_gfx>()) pictures.push_back(picture->spr);
+    }
+    EXPECT_THAT(pictures,
+                ElementsAre(&spr_overlayComplete, LOCALE_getSpriteByName(player.game(), spr_perfectLabel),
+                            &spr_iconCoin));
+}
+
 TEST(LevelEnd, TheCoinsCountUpByHundredsTensAndOnes) {
     Player player{Save{.coins = 1000}};
     player.playLevel(1, easyLevel());
@@ -159,18 +204,21 @@ TEST(LevelEnd, NoWayOutLeavesTheRainBehind) {
     }
 }
 
-TEST(LevelEnd, OnWin8TheBannerShowsOverAPanelAndNoWayOutLeavesItUp) {
+TEST(LevelEnd, OnWin8APanelsBannerStaysUpUntilALevelStarts) {
     const auto isShown = [](const Player& player) {
         return player.machine.banner.area().value().bottom() > 0;
     };
-    for (const auto& [level, button] : {std::pair{1, "btn_back"}, {1, "btn_shop"}, {60, "btn_ok"}}) {
+    const std::tuple<int, const char*, bool> ways[] = {
+        {1, "btn_back", true}, {1, "btn_shop", true}, {60, "btn_ok", true}, {1, "btn_ok", false}};
+    for (const auto& [level, button, stays] : ways) {
         Player player{Launch{.save = Save{.levels = 60}, .system = "win8"}};
         player.playLevel(level, level == 60 ? easyLevel() : deadlyLevel());
+        ASSERT_FALSE(isShown(player)) << button;
         runToThePanel(player);
         ASSERT_TRUE(isShown(player)) << button;
         player.tap(button);
-        EXPECT_NE(player.room(), rm_mainGame) << button;
-        EXPECT_FALSE(isShown(player)) << button;
+        player.step();
+        EXPECT_EQ(isShown(player), stays) << button << " " << player.room().name;
     }
 }
 

@@ -42,12 +42,15 @@ TEST(Pause, IsOutOfReachOnceTheLevelHasEnded) {
     }
 }
 
-TEST(GameRoom, TheGamepadClosesAPopupOverARunningLevel) {
+TEST(GameRoom, TheGamepadClosesAPopupOverARunningLevelWhichItCannotPause) {
     Player player{onGamepad()};
     player.playLevel(1, easyLevel());
     player.globals().pendingSaveError = "error1";
     player.step();
     EXPECT_EQ(player.focus(), "Ok");
+    // The start button would pause the level, and take the focus from the popup.
+    player.press(PadButton::start);
+    EXPECT_TRUE(player.globals().game_isRunning);
     player.press(PadButton::face1);
     player.step();
     EXPECT_EQ(player.popup(), "");
@@ -70,6 +73,18 @@ TEST(GameRoom, TheDeveloperKeysWorkOnlyInDebugMode) {
     player.press(Key::f7);
     player.step(seconds(2));
     EXPECT_EQ(player.globals().game_MC_collectablesAll, 1000);
+}
+
+TEST(GameRoom, TheFinishKeyLeavesALostLevelLost) {
+    Player player;
+    player.globals().DEBUG_MODE = true;
+    player.files.written["rm_w0_lvl02.map"] = mapOf(easyLevel());
+    player.playLevel(1, deadlyLevel());
+    runToThePanel(player);
+    player.press(Key::f7);
+    player.tap("btn_ok");
+    EXPECT_EQ(player.globals().lvlSel_currentLvl, 1);
+    EXPECT_EQ(player.globals().game_unlockedLevels, 1);
 }
 
 TEST(LevelSelection, OpensOnTheLastLevelPlayedAndStartsOnlyOpenOnes) {
@@ -109,6 +124,18 @@ TEST(SaveMode, PlaysTheDesignedRoomAndExportsItsPiecesAlone) {
     player.tap("btn_ok");
     EXPECT_EQ(player.room(), rm_levelSelection);
     EXPECT_FALSE(player.globals().saveMode);
+}
+
+TEST(SaveMode, SaysSoWhenTheExportCannotBeWritten) {
+    Player player;
+    player.files.written["rooms/rm_w0_lvl01.room"] = mapOf(easyLevel());
+    player.open(rm_levelSelection);
+    player.files.readOnly = true;
+    player.game().input.set(Key::shift, true);
+    player.tap("btn_lvl");
+    player.step();
+    EXPECT_THAT(player.takeLog("message"),
+                ElementsAre(HasSubstr("SAVE mode"), "ERROR: the map was not saved.#File: rm_w0_lvl01.map"));
 }
 
 TEST(SaveMode, WaitsForAMessageThatComesBeforeTheLevelHasStarted) {

@@ -1,5 +1,6 @@
 #include "core/shared_records.h"
 #include "gameplay/level_names.h"
+#include "gameplay/main_game/main_game.h"
 #include "gameplay/playing.h"
 #include "online/account_link.h"
 
@@ -91,23 +92,53 @@ TEST_F(SharedLevel, OneVoteIsSentAndNoneFromATestPlay) {
                                              HasSubstr(R"("v":"no")"))));
 }
 
-TEST_F(SharedLevel, TheGamepadKeepsAVisibleButtonThroughAVoteAfterTheFinish) {
+TEST_F(SharedLevel, TheVoteButtonAndAnAnswerGiveTheFocusToThePauseButtonWhichThePanelKeeps) {
     // The marker shows only within the room, so this one fills the screen.
     Grid grid = easyLevel();
     grid.resize(10, std::string(15, '.'));
+    const auto focusIsOnPause = [&] {
+        return g.CONTROLLER->objPadSel.get() == g.CONTROLLER->as<con_mainGame>()->pauseBtn.get();
+    };
+
+    play(grid);
+    player.press(PadButton::start);
+    player.press(PadButton::up);
+    EXPECT_EQ(player.focus(), "btn_voteLevel");
+    player.press(PadButton::face1);
+    player.step();
+    EXPECT_EQ(player.focus(), "btn_pause");
+    player.press(PadButton::up);
+    player.press(PadButton::face1);
+    EXPECT_EQ(player.focus(), "btn_pause");
+    EXPECT_TRUE(player.findWidget("lb_voteThanks"));
+
+    // After the finish the pause button is hidden, and takes the focus all the same.
     play(grid);
     runToThePanel(player);
     player.press(PadButton::down);
+    EXPECT_EQ(player.focus(), "btn_voteLevel");
     player.press(PadButton::face1);
+    EXPECT_TRUE(focusIsOnPause());
     player.step();
-    EXPECT_EQ(player.focus(), "btn_voteYes");
     player.press(PadButton::face1);
-    EXPECT_EQ(player.focus(), "btn_pauseVoteBack");
-    player.press(PadButton::face1);
-    EXPECT_EQ(player.focus(), "btn_ok");
+    EXPECT_TRUE(focusIsOnPause());
+}
 
+TEST_F(SharedLevel, TheVotePanelOpensOnlyOverThePauseOrThePanelAndGivesBackTheFocus) {
+    play(easyLevel());
+    player.tap("btn_pause");
+    player.game().input.set(PadButton::start, true);
+    player.game().input.set(PadButton::start, false);
+    player.tap("btn_voteLevel");
+    player.step();
+    EXPECT_TRUE(g.game_isRunning);
+    EXPECT_FALSE(player.findWidget("btn_voteYes"));
+
+    runToThePanel(player);
     openVote();
-    EXPECT_EQ(player.focus(), "btn_pauseVoteBack");
+    player.tap("btn_pauseVoteBack");
+    const auto& con = *g.CONTROLLER->as<con_mainGame>();
+    EXPECT_EQ(con.objPadSel.get(), con.okBtn.get());
 }
 
 }  // namespace

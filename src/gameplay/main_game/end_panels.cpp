@@ -70,7 +70,6 @@ void CON_mainGame_ALARM_2(Game& game, con_mainGame& con) {
     } else {
         addSharedChoices(game, con);
     }
-    con.addPicture(game, {"gfx", {76, 122}, Depth::panelTitle}, &spr_coinTally);
     con.addPicture(game, {"gfx", {82, 125}, Depth::panelButton}, &spr_iconCoin);
     con.lb_c_current =
         createAmount(game, {"lb_coinsCurrent", {95, 133}, Depth::panelButton}, g.game_MC_collectables);

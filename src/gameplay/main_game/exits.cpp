@@ -9,7 +9,6 @@
 #include "gameplay/level_names.h"
 #include "gameplay/lights.h"
 #include "gameplay/scene.h"
-#include "online/adverts.h"
 #include "online/analytics.h"
 #include "ui/popup.h"
 
@@ -44,13 +43,18 @@ void leaveLevel(Game& game) {
 void retryLevel(Game& game) {
     const Globals& g = game.globals;
     if (g.saveMode) {
-        debugLog(game, "Back to level selection...");
         game.goTo(rm_levelSelection);
         return;
     }
-    if (g.testMode) debugLog(game, "Back from main game. LOADING: " + g.editor_testLevelName);
     if (isBuiltInLevel(game)) ANALYTICS_send(game, "Retry", g.lvlSel_currentLvl);
     GAME_changeLevel_fromTextFile(game, currentMapFile(game));
+}
+
+void retryFromThePause(Game& game) {
+    const Globals& g = game.globals;
+    if (g.saveMode) debugLog(game, "Back to level selection...");
+    if (g.testMode) debugLog(game, "Back from main game. LOADING: " + g.editor_testLevelName);
+    retryLevel(game);
 }
 
 void playOn(Game& game) {
@@ -103,7 +107,6 @@ void shareOnFacebook(Game& game) {
 }
 
 void closeLevel(Game& game) {
-    ADS_regularBanner_hide(game);
     settleLevel(game);
     GAME_atmosfericFx_delete(game);
     GAME_cleanMainGameLocalVars(game);

@@ -22,7 +22,7 @@ constexpr Amount developerCoins = 1000;
 
 constexpr Action<con_mainGame> actions[] = {
     {"btn_back", [](Game& game, con_mainGame&) { leaveLevel(game); }},
-    {"btn_pauseRetry", [](Game& game, con_mainGame&) { retryLevel(game); }},
+    {"btn_pauseRetry", [](Game& game, con_mainGame&) { retryFromThePause(game); }},
     {"btn_retry", [](Game& game, con_mainGame&) { retryLevel(game); }},
     {"btn_ok", [](Game& game, con_mainGame&) { playOn(game); }},
     {"btn_skipLevel", [](Game& game, con_mainGame&) { skipLevel(game); }},
@@ -61,6 +61,7 @@ void readDeveloperKeys(Game& game) {
         game.platform.host.showMessage("Currency: +1000");
     }
     if (clicked(Key::f6)) g.game_MC_collectables = 0;
+    // A lost level stays lost, or its retry would lead on to a level that was never opened.
     if (clicked(Key::f7) && g.game_MC_isAlive) g.game_isLevelFinished = true;
 }
 

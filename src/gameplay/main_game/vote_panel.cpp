@@ -30,18 +30,17 @@ gui_label& addText(Game& game, con_mainGame& con, std::string_view tag, Vec2 pos
     return label;
 }
 
-/// The question or the thanks. After a finish the pause button is hidden, and cannot hold the focus.
-void showAnswerState(Game& game, con_mainGame& con) {
-    con.voteYesBtn->visible = con.voteNoBtn->visible = !con.voted;
-    con.voteThanks->visible = con.voted;
-    const Handle<gui_button> ownButton = con.voted ? con.voteBackBtn : con.voteYesBtn;
-    focusAmongAllButtons(game, con.pauseBtn->visible ? con.pauseBtn : ownButton);
+/// The question, or once it is answered the thanks.
+void showAnswerState(con_mainGame& con) {
+    if (!con.voted) return;
+    con.voteYesBtn->visible = con.voteNoBtn->visible = false;
+    con.voteThanks->visible = true;
 }
 
 void answer(Game& game, con_mainGame& con, std::string_view vote) {
     if (std::exchange(con.voted, true)) return;
     GAME_levelVote(game, con, vote);
-    showAnswerState(game, con);
+    GUI_padGUI_set(game, con.pauseBtn);
 }
 
 void closePanel(Game& game, con_mainGame& con) {
@@ -64,7 +63,7 @@ void askForVote(Game& game, con_mainGame& con) {
     GUI_showHideGUIElementsByList(con.pauseObjList, "hide");
     GUI_showHideGUIElementsByList(con.finishObjList, "hide");
     con.setAlarm(LevelRun::voteAlarm, 1);
-    if (con.pauseBtn->visible) GUI_padGUI_set(game, con.pauseBtn);
+    GUI_padGUI_set(game, con.pauseBtn);
 }
 
 void CON_mainGame_ALARM_3(Game& game, con_mainGame& con) {
@@ -77,15 +76,17 @@ void CON_mainGame_ALARM_3(Game& game, con_mainGame& con) {
                               LOCALE_getSpriteByName(game, spr_btn_voteNo));
     addText(game, con, "lb_label", {121, 51}, "Text2");
     con.voteThanks = addText(game, con, "lb_voteThanks", {119, 93}, "Text3");
+    con.voteThanks->visible = false;
     if (game.globals.game_isLevelFinished) {
         con.voteBackBtn =
             addButton(game, con, {"btn_pauseVoteBack", {217, 3}, Depth::backButton}, &spr_btn_back);
     }
-    showAnswerState(game, con);
+    focusAmongAllButtons(game, con.objPadSel);
 }
 
 void updateVotePanel(Game& game, con_mainGame& con) {
     runActions(game, con, con.voteObjList, actions);
+    if (con.voteThanks) showAnswerState(con);
 }
 
 void GAME_levelVote(Game& game, con_mainGame& con, std::string_view vote) {
