@@ -1,5 +1,6 @@
 #include "platform/desktop.h"
 
+#include <cctype>
 #include <future>
 #include <thread>
 
@@ -126,6 +127,15 @@ void showStartFailure(std::string_view reason) {
         std::string_view{driver} == "dummy")
         return;
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Ombrevale", std::string{reason}.c_str(), nullptr);
+}
+
+std::string systemLanguage() {
+    const Owned<SDL_Locale, SDL_free> locales{SDL_GetPreferredLocales()};
+    if (!locales || !locales.get()->language) return {};
+    std::string language{locales.get()->language};
+    for (char& letter : language)
+        letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    return language;
 }
 
 Platform Desktop::platform() {

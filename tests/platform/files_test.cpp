@@ -222,13 +222,13 @@ TEST_F(FilesOnDisk, AChangeThatCannotBePutWholeInPlaceWaitsInItsRecordForTheNext
             EXPECT_FALSE(outcome.decided);
             EXPECT_THAT(outcome.waiting, ElementsAre("b"));
         }
-        EXPECT_THAT(files.recover(), ElementsAre("b"));
+        EXPECT_THAT(files.recover().waiting, ElementsAre("b"));
         EXPECT_EQ(files.read("a", FileBound::save), "new");
         EXPECT_EQ(files.read("b", FileBound::save), "new");
 
         fs::remove(folder / "b");
         if (restart) {
-            EXPECT_THAT(files.recover(), testing::IsEmpty());
+            EXPECT_THAT(files.recover().waiting, testing::IsEmpty());
         }
         outcome = files.writeTogether({{FileChange{"c", "next"}}});
         EXPECT_TRUE(outcome.decided);
