@@ -41,10 +41,12 @@ private:
 };
 
 /// The file stands where it is, but no read of it by this thread succeeds while this lives, as a file of
-/// another user's does: its rights are taken away, and root gives up the capabilities that pass them.
+/// another user's does: its rights are taken away but for `left`, and root gives up the capabilities that
+/// pass them.
 class UnreadableFile {
 public:
-    explicit UnreadableFile(std::filesystem::path file);
+    explicit UnreadableFile(std::filesystem::path file,
+                            std::filesystem::perms left = std::filesystem::perms::none);
     UnreadableFile(const UnreadableFile&) = delete;
     UnreadableFile& operator=(const UnreadableFile&) = delete;
     ~UnreadableFile();
