@@ -39,8 +39,8 @@ public:
     /// A write's temporary file is named so, followed by the six random letters that `mkostemp` fills in.
     static constexpr std::string_view temporaryPrefix = ".writing-";
     static constexpr std::size_t temporaryLetters = 6;
-    /// The file at the top of the working directory that the running game holds locked, so that no second
-    /// game uses the same folder at once.
+    /// The file at the top of the working directory by which earlier builds held the folder. The game now
+    /// locks the folder itself, and keeps the name free.
     static constexpr std::string_view lockName = ".lock";
 
 private:
