@@ -4,10 +4,15 @@
 
 #include "core/locale.h"
 #include "core/save_keys.h"
+#include "core/util.h"
 #include "engine/platform.h"
+#include "engine/text.h"
 
 namespace omb {
 namespace {
+
+/// The system's boxes break no line themselves.
+constexpr int mostCharactersInALine = 64;
 
 std::string_view textKey(FolderRefused::Cause cause) {
     switch (cause) {
@@ -34,9 +39,15 @@ std::string refusalBox(Files& files, const FolderRefused& refusal, const std::fi
     const std::string_view key = textKey(refusal.cause);
     Texts texts = readTexts(files, savedLanguage(files, systemLanguage));
     if (!texts || !texts->contains(key)) texts = readTexts(files, "EN");
-    std::string words =
+    const std::string text =
         texts && texts->contains(key) ? texts->at(std::string{key}) : describe(refusal, folder);
-    std::ranges::replace(words, '#', '\n');
+    const std::string wrapped = UTIL_stringMultilineFormat(text, mostCharactersInALine);
+    std::string words;
+    for (std::string_view line : split(wrapped, '#')) {
+        while (line.ends_with(' ')) line.remove_suffix(1);
+        if (!words.empty()) words += '\n';
+        words += line;
+    }
 
     words += "\n\n" + folderAsWritten(folder);
     if (!refusal.file.empty()) words += "/" + refusal.file;
