@@ -1,6 +1,7 @@
 #include "platform/desktop.h"
 
 #include <cctype>
+#include <clocale>
 #include <future>
 #include <thread>
 
@@ -126,6 +127,10 @@ void showStartFailure(std::string_view reason) {
     if (!video.started() || !driver || std::string_view{driver} == "offscreen" ||
         std::string_view{driver} == "dummy")
         return;
+    // The window system draws the box's text in the characters of the locale that the environment names,
+    // and the game's are UTF-8 whatever it names. The game ends with the box.
+    SDL_setenv("LC_ALL", "C.UTF-8", 1);
+    std::setlocale(LC_ALL, "");
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Ombrevale", std::string{reason}.c_str(), nullptr);
 }
 
