@@ -95,6 +95,21 @@ TEST_F(StrangeFiles, AnIdFarLargerThanAnIdIsReplacedByANewOne) {
     EXPECT_EQ(readFile(folder / "player.id"), id);
 }
 
+TEST_F(StrangeFiles, AnIdThatTheSystemWillNotReadIsNotReplaced) {
+    const std::string id(32, 'a');
+    root.put("working/player.id", id);
+    Completions completions;
+    DiskFiles files{folder, root.path() / "installed"};
+    {
+        const UnreadableFile fault{folder / "player.id"};
+        LocalIdentity{completions, files}.login();
+        EXPECT_EQ(std::get<IdentityEvent>(completions.take()).playerId, "-1");
+    }
+    EXPECT_EQ(readFile(folder / "player.id"), id);
+    LocalIdentity{completions, files}.login();
+    EXPECT_EQ(std::get<IdentityEvent>(completions.take()).playerId, id);
+}
+
 TEST_F(StrangeFiles, AMapFarLargerThanTheEditorsMakeIsRefusedAsABrokenOneIs) {
     putAbsurd("temp.map");
     {
