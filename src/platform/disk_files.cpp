@@ -184,7 +184,9 @@ std::optional<std::string> readFile(const fs::path& path, std::size_t most) {
 FileReading examineFile(const fs::path& path, std::size_t most) {
     // A pipe does not hold the game up: it is no regular file, and is not read.
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (descriptor < 0) return errno == ENOENT || errno == ENOTDIR ? FileReading{} : faultOf(errno);
+    // A link that leads nowhere, or to a socket, leads to no file.
+    const bool isNoFile = errno == ENOENT || errno == ENOTDIR || errno == ELOOP || errno == ENXIO;
+    if (descriptor < 0) return isNoFile ? FileReading{} : faultOf(errno);
     FileReading reading = readAtMost(descriptor, most);
     ::close(descriptor);
     return reading;
