@@ -105,8 +105,8 @@ TEST(Locale, ARefusedStartSpeaksTheLanguageOfTheMainSaveOrElseTheSystemsAndNames
         EXPECT_THAT(box, testing::HasSubstr("\n\n/home/knight/.local/share/ombrevale" + file));
         EXPECT_THAT(box, testing::Not(testing::HasSubstr("ombrevale/.")));
         // The system's box breaks no line, and would cut a long one.
-        for (const std::string_view line : split(box.substr(0, box.find("\n\n")), '\n'))
-            EXPECT_LE(textLength(line), 64U) << line;
+        const std::string words = box.substr(0, box.find("\n\n"));
+        for (const std::string_view line : split(words, '\n')) EXPECT_LE(textLength(line), 64U) << line;
         EXPECT_EQ(player.files.written, before);
     }
 }
