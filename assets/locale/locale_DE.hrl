@@ -91,7 +91,7 @@ Ein anderes Spiel verwendet diesen Datenordner bereits. Schließe es und starte 
 Dieser Datenordner lässt sich nicht sperren, sodass ein zweites Spiel ihn gleichzeitig nutzen und deine Spielstände beschädigen könnte. Das Spiel startet darauf nicht.
 
 #refused3,
-Ein Spielstand in diesem Datenordner kann nicht gelesen werden, obwohl er vielleicht unversehrt ist. Das Spiel hat nichts verändert und wird beendet. Prüfe, ob die Datei dir gehört: Ein Spiel, das einmal als anderer Benutzer oder als Administrator lief, kann sie angelegt haben.
+Ein Spielstand in diesem Datenordner kann nicht gelesen werden, obwohl er vielleicht unversehrt ist. Das Spiel lässt ihn, wie er ist, und wird beendet. Prüfe, ob die Datei dir gehört: Ein Spiel, das einmal als anderer Benutzer oder als Administrator lief, kann sie angelegt haben.
 
 #edit1,
 Ein Level zu teilen kostet ein Juwel, und du hast keins mehr.
