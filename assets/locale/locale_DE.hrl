@@ -84,6 +84,15 @@ Der Download ist fehlgeschlagen. Prüfe deine Verbindung und versuch es noch ein
 #error6,
 Gerade ist kein Video verfügbar. Prüfe deine Verbindung und versuch es noch einmal.
 
+#refused1,
+Ein anderes Spiel verwendet diesen Datenordner bereits. Schließe es und starte das Spiel dann erneut.
+
+#refused2,
+Dieser Datenordner lässt sich nicht sperren, sodass ein zweites Spiel ihn gleichzeitig nutzen und deine Spielstände beschädigen könnte. Das Spiel startet darauf nicht.
+
+#refused3,
+Ein Spielstand in diesem Datenordner kann nicht gelesen werden, obwohl er vielleicht unversehrt ist. Das Spiel lässt ihn, wie er ist, und wird beendet. Prüfe, ob die Datei dir gehört: Ein Spiel, das einmal als anderer Benutzer oder als Administrator lief, kann sie angelegt haben.
+
 #edit1,
 Ein Level zu teilen kostet ein Juwel, und du hast keins mehr.
 

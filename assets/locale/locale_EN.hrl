@@ -84,6 +84,15 @@ The download failed. Check your connection and try again.
 #error6,
 No video is available right now. Check your connection and try again.
 
+#refused1,
+Another game is already using this data folder. Close it, then start the game again.
+
+#refused2,
+This data folder cannot be locked, so a second game could use it at the same time and damage your saves. The game does not start on it.
+
+#refused3,
+A save in this data folder cannot be read, although it may be whole, so the game leaves it as it is and closes. Check that the file belongs to you: a game once run as another user, or as administrator, may have made it.
+
 #edit1,
 Sharing a level costs one gem, and you have none left.
 

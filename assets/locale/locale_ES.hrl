@@ -84,6 +84,15 @@ La descarga ha fallado. Comprueba tu conexión y vuelve a intentarlo.
 #error6,
 Ahora no hay ningún vídeo disponible. Comprueba tu conexión y vuelve a intentarlo.
 
+#refused1,
+Otra partida ya está usando esta carpeta de datos. Ciérrala y vuelve a iniciar el juego.
+
+#refused2,
+Esta carpeta de datos no se puede bloquear, así que otra partida podría usarla a la vez y dañar tus partidas guardadas. El juego no se inicia en ella.
+
+#refused3,
+No se puede leer una partida guardada de esta carpeta de datos, aunque puede estar intacta, así que el juego la deja como está y se cierra. Comprueba que el archivo te pertenece: una partida iniciada alguna vez por otro usuario, o como administrador, puede haberlo creado.
+
 #edit1,
 Compartir un nivel cuesta una gema, y no te queda ninguna.
 

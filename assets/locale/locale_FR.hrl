@@ -84,6 +84,15 @@ Le téléchargement a échoué. Vérifiez votre connexion et réessayez.
 #error6,
 Aucune vidéo n’est disponible. Vérifiez votre connexion et réessayez.
 
+#refused1,
+Une autre partie utilise déjà ce dossier de données. Fermez-la, puis relancez le jeu.
+
+#refused2,
+Ce dossier de données ne peut pas être verrouillé : une deuxième partie pourrait l’utiliser en même temps et abîmer vos sauvegardes. Le jeu ne démarre pas dessus.
+
+#refused3,
+Une sauvegarde de ce dossier de données ne peut pas être lue, bien qu’elle soit peut-être intacte : le jeu la laisse telle quelle et se ferme. Vérifiez que le fichier vous appartient : une partie lancée une fois par un autre utilisateur, ou en administrateur, a pu le créer.
+
 #edit1,
 Partager un niveau coûte une gemme, et il ne vous en reste aucune.
 

@@ -2,10 +2,12 @@
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
 #include <iostream>
+#include <optional>
 #include <random>
 
 #include "app/app.h"
 #include "assets/pictures.h"
+#include "core/refusal_box.h"
 #include "platform/desktop.h"
 #include "platform/disk_files.h"
 #include "platform/folder_lock.h"
@@ -14,8 +16,10 @@ int main(int argc, char** argv) try {
     using namespace omb;
 
     CLI::App commandLine{"Ombrevale: a small knight runs through a valley at dusk.", "ombrevale"};
+    std::optional<Options> options;
     try {
-        Desktop desktop{parseOptions(commandLine, argc, argv), installedDirectory(), font_default};
+        options = parseOptions(commandLine, argc, argv);
+        Desktop desktop{*options, installedDirectory(), font_default};
         Game game{desktop.platform()};
         game.random.seed(std::random_device{}());
         desktop.reportGamepad(game.input);
@@ -23,9 +27,11 @@ int main(int argc, char** argv) try {
         desktop.run(game);
     } catch (const CLI::ParseError& error) {
         return commandLine.exit(error);
-    } catch (const FolderInUse& error) {
-        std::cerr << "ombrevale: " << error.what() << '\n';
-        showStartFailure(error.what());
+    } catch (const FolderRefused& refusal) {
+        // Said only once the window has closed, and read with files that write nothing.
+        std::cerr << "ombrevale: " << describe(refusal, options->dataDirectory) << '\n';
+        DiskFiles files{options->dataDirectory, installedDirectory()};
+        showStartFailure(refusalBox(files, refusal, options->dataDirectory, systemLanguage()));
         return EXIT_FAILURE;
     }
 } catch (const std::exception& error) {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 #include "core/debug_log.h"
@@ -19,8 +20,9 @@ void logEach(Game& game, const std::vector<std::string>& files, std::string_view
     for (const std::string& file : files) debugLog(game, fmt::format(fmt::runtime(line), file));
 }
 
-void logWaiting(Game& game, const std::vector<std::string>& files) {
-    logEach(game, files, "SAVE: could not put {} in place yet");
+void logWaiting(Game& game, const ChangeOutcome& outcome) {
+    logEach(game, outcome.setAside, "SAVE: a record of a change that could never be finished is kept as {}");
+    logEach(game, outcome.waiting, "SAVE: could not put {} in place yet");
 }
 
 std::vector<std::string> namesOf(const std::vector<FileChange>& files) {
@@ -34,7 +36,7 @@ std::vector<std::string> namesOf(const std::vector<FileChange>& files) {
 bool commit(Game& game, std::vector<FileChange>& files, bool tell) {
     const ChangeOutcome outcome = game.platform.files.writeTogether(files);
     if (outcome.decided) files.clear();
-    if (tell || outcome.decided) logWaiting(game, outcome.waiting);
+    if (tell || outcome.decided) logWaiting(game, outcome);
     if (tell && (!outcome.decided || !outcome.waiting.empty())) game.globals.pendingSaveError = "error1";
     return outcome.decided;
 }
@@ -55,13 +57,18 @@ void StagedSaves::put(std::string_view file, std::string content) {
     }
 }
 
-SaveChange::SaveChange(Game& game) : game_(game) {
+SaveChange::SaveChange(Game& game) : game_(game), exceptions_(std::uncaught_exceptions()) {
     ++game_.stagedSaves.depth_;
 }
 
 SaveChange::~SaveChange() {
     StagedSaves& staged = game_.stagedSaves;
     if (--staged.depth_ > 0 || staged.files_.empty()) return;
+    // A game that ends for a fault leaves the folder as it found it, with no part of a change.
+    if (std::uncaught_exceptions() > exceptions_) {
+        staged.files_.clear();
+        return;
+    }
     // Kept on failure, to go in whole later: written alone, a later file would tear it.
     if (!commit(game_, staged.files_, true))
         logEach(game_, namesOf(staged.files_), "SAVE: could not write {}");

@@ -51,10 +51,11 @@ public:
 
 private:
     Game& game_;
+    int exceptions_;
 };
 
 /// Finishes or drops a change that a kill or a failure cut short, and logs the files that it still could not
-/// put in place.
+/// put in place and the record that it set aside.
 void recoverSaves(Game& game);
 
 /// Writes the change that waits, if the disk takes it now; false while it still waits. The player, told once

@@ -6,6 +6,7 @@
 #include "core/save_keys.h"
 #include "core/shared_records.h"
 #include "core/util.h"
+#include "engine/file_bounds.h"
 
 namespace omb {
 namespace {
@@ -101,11 +102,23 @@ std::optional<double> readSavedChangeStamp(Game& game) {
 }
 
 void loadOrCreateSaves(Game& game) {
-    recoverSaves(game);
-    const SaveChange change{game};
     Globals& g = game.globals;
+    // Each is tried before anything is changed, so that one the system will not read ends the game there.
+    const std::pair<std::string, std::size_t> saves[] = {
+        {g.json_iniFile, FileBound::save},
+        {g.json_videoAds, FileBound::save},
+        {g.json_flagFile, FileBound::save},
+        {g.json_maps, FileBound::records},
+    };
+    for (const auto& [file, most] : saves) readSaveBytes(game, file, most);
+    game.platform.files.keepChangesTo({g.json_iniFile, g.json_videoAds, g.json_flagFile, g.json_maps});
+    recoverSaves(game);
+
+    const SaveChange change{game};
+    const bool isThere = saveExists(game, g.json_iniFile);
     g.game_veryFirstRun = !loadSaveMap(game, g.json_iniFile);
     if (g.game_veryFirstRun) {
+        if (isThere) g.pendingSaveError = "error2";
         // An old stamp would pass the defaults off as newer than the player's backup.
         game.platform.files.remove(g.json_flagFile);
         JSON_ini_create(game);

@@ -10,6 +10,7 @@
 #include "core/debug_log.h"
 #include "core/game.h"
 #include "core/md5.h"
+#include "engine/refusal.h"
 #include "engine/text.h"
 
 namespace omb {
@@ -19,8 +20,6 @@ constexpr std::string_view header = "OMBV\x01";
 constexpr std::size_t checksumLength = 32;
 constexpr char numberMark = 'n';
 constexpr char textMark = 't';
-/// Beyond it a damaged file is not kept, and the next write replaces it.
-constexpr int mostDamagedCopies = 1000;
 static_assert(header.size() + checksumLength == emptySaveSize);
 
 /// Its own inverse.
@@ -139,20 +138,23 @@ std::optional<SaveEntries> decodeSaveEntries(std::string_view bytes) {
 
 void setAside(Game& game, const std::string& file) {
     // A rename takes only a free name, so a folder or a link that holds one is passed over as a file is.
-    const auto copyName = [&](int copy) {
-        return copy == 1 ? file + ".damaged" : fmt::format("{}.damaged{}", file, copy);
-    };
     int copy = 1;
-    while (copy <= mostDamagedCopies && !game.platform.files.rename(file, copyName(copy))) ++copy;
-    const bool kept = copy <= mostDamagedCopies;
+    while (copy <= mostSetAsideCopies && !game.platform.files.rename(file, setAsideName(file, copy))) ++copy;
+    const bool kept = copy <= mostSetAsideCopies;
     debugLog(game, fmt::format("SAVE: {} is damaged, and {} kept as {}", file, kept ? "is" : "could not be",
-                               copyName(kept ? copy : 1)));
+                               setAsideName(file, kept ? copy : 1)));
 }
 
 std::optional<std::string> readSaveBytes(Game& game, const std::string& file, std::size_t most) {
     if (const std::string* staged = game.stagedSaves.find(file)) return *staged;
-    if (!game.platform.files.exists(file)) return std::nullopt;
-    return game.platform.files.read(file, most).value_or("");
+    FileReading reading = game.platform.files.examine(file, most);
+    switch (reading.found) {
+        case FileReading::Found::nothing: return std::nullopt;
+        case FileReading::Found::content: return std::move(reading.content);
+        case FileReading::Found::tooLarge: return "";
+        case FileReading::Found::fault: break;
+    }
+    throw FolderRefused(FolderRefused::Cause::unreadable, reading.unreadable, reading.fault);
 }
 
 std::optional<SaveMap> loadSaveMap(Game& game, const std::string& file, std::size_t most) {

@@ -39,10 +39,12 @@ std::string sealSaveEntries(std::string_view entries);
 /// "FILE.damaged2" and so on that nothing holds yet.
 void setAside(Game& game, const std::string& file);
 /// Nothing when the file is missing. A damaged one, or one of more than `most` bytes, is kept under another
-/// name, and so is missing from then on.
+/// name, and so is missing from then on. One that the system cannot read is left as it is: the game throws
+/// `FolderRefused` and ends, rather than take it for missing or damaged and write over it.
 std::optional<SaveMap> loadSaveMap(Game& game, const std::string& file, std::size_t most = FileBound::save);
 /// The file as the open change holds it, or as the disk does; nothing when it is missing, and no bytes at
-/// all, which decode as damage, when it holds more than `most`.
+/// all, which decode as damage, when it holds more than `most`. Throws `FolderRefused` when the system
+/// cannot read it.
 std::optional<std::string> readSaveBytes(Game& game, const std::string& file, std::size_t most);
 /// The file as the disk holds it, without what a change holds back; nothing when it is missing or damaged,
 /// which is left where it is.

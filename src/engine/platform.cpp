@@ -1,5 +1,7 @@
 #include "engine/platform.h"
 
+#include <fmt/core.h>
+
 namespace omb {
 
 bool isContainedName(std::string_view name) {
@@ -11,6 +13,10 @@ bool isContainedName(std::string_view name) {
         if (end == std::string_view::npos) return true;
         name.remove_prefix(end + 1);
     }
+}
+
+std::string setAsideName(std::string_view file, int copy) {
+    return copy == 1 ? fmt::format("{}.damaged", file) : fmt::format("{}.damaged{}", file, copy);
 }
 
 }  // namespace omb

@@ -22,6 +22,27 @@ struct FileChange {
     std::string content;
 };
 
+/// What stands in the working directory under a name, as a read found it.
+struct FileReading {
+    enum class Found {
+        /// No file, or something that is no file, such as a folder.
+        nothing,
+        content,
+        /// More than the read may take.
+        tooLarge,
+        /// A file that the system refused or failed to read: no right to it, a fault of the disk, no memory
+        /// or
+        /// descriptors left. Nothing is known of what it holds.
+        fault,
+    };
+
+    Found found = Found::nothing;
+    std::string content;
+    /// For a fault: the name in the working directory that could not be read, and the system's words.
+    std::string unreadable;
+    std::string fault;
+};
+
 /// What became of a change of several files.
 struct ChangeOutcome {
     /// Whether the change went in. From then on every read sees it, and neither a kill nor a failure undoes
@@ -30,6 +51,8 @@ struct ChangeOutcome {
     /// Files of a decided change, this one or an earlier one, that could not be put in place yet. Reads see
     /// them as the change left them, and no other change goes in until they are in place.
     std::vector<std::string> waiting;
+    /// Records that no change could ever finish, which the game never writes, kept under these names.
+    std::vector<std::string> setAside;
 };
 
 /// Files by name, with "/" between folders. A name that would lead out of the working directory names no
@@ -42,6 +65,8 @@ public:
     virtual std::optional<std::string> read(std::string_view name, std::size_t most) = 0;
     /// The working directory's copy alone, as `read` finds it there; never an installed file.
     virtual std::optional<std::string> readWritten(std::string_view name, std::size_t most) = 0;
+    /// Reads the working directory's copy as `readWritten` does, and says why there is none.
+    virtual FileReading examine(std::string_view name, std::size_t most) = 0;
     virtual bool exists(std::string_view name) = 0;
     virtual bool isInstalled(std::string_view name) = 0;
     /// Whether the working directory holds it, whatever the installed files hold.
@@ -62,14 +87,23 @@ public:
     /// start has called `recover`, every one of them old or every one new. A change that is not decided has
     /// changed nothing.
     [[nodiscard]] virtual ChangeOutcome writeTogether(std::span<const FileChange> changes) = 0;
+    /// The only files that a change of several may hold. A record of a change that names any other was never
+    /// the game's, and is set aside. Until this is called, any file may be in a change.
+    virtual void keepChangesTo(std::vector<std::string> names) = 0;
     /// Finishes a change that a kill or a failure cut short once it was decided, drops one that was not,
     /// and removes the temporary files that killed writes left. Gives the files that still could not be put
-    /// in place. The game calls it as it starts, before it reads anything of its own.
-    virtual std::vector<std::string> recover() = 0;
+    /// in place, and the records that were set aside; `decided` is true. The game calls it as it starts,
+    /// before it reads anything of its own.
+    virtual ChangeOutcome recover() = 0;
 };
 
 /// Whether a name stays inside the folder in which it is looked up.
 bool isContainedName(std::string_view name);
+
+/// A damaged file is kept under the first of these names that nothing holds yet: "FILE.damaged",
+/// "FILE.damaged2" and so on, up to `mostSetAsideCopies`. Beyond that it is not kept.
+inline constexpr int mostSetAsideCopies = 1000;
+std::string setAsideName(std::string_view file, int copy);
 
 class Clock : public Interface {
 public:

@@ -1,5 +1,7 @@
 #include "platform/desktop.h"
 
+#include <cctype>
+#include <clocale>
 #include <future>
 #include <thread>
 
@@ -125,7 +127,20 @@ void showStartFailure(std::string_view reason) {
     if (!video.started() || !driver || std::string_view{driver} == "offscreen" ||
         std::string_view{driver} == "dummy")
         return;
+    // The window system draws the box's text in the characters of the locale that the environment names,
+    // and the game's are UTF-8 whatever it names. The game ends with the box.
+    SDL_setenv("LC_ALL", "C.UTF-8", 1);
+    std::setlocale(LC_ALL, "");
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Ombrevale", std::string{reason}.c_str(), nullptr);
+}
+
+std::string systemLanguage() {
+    const Owned<SDL_Locale, SDL_free> locales{SDL_GetPreferredLocales()};
+    if (!locales || !locales.get()->language) return {};
+    std::string language{locales.get()->language};
+    for (char& letter : language)
+        letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    return language;
 }
 
 Platform Desktop::platform() {

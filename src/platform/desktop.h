@@ -14,8 +14,8 @@ class Input;
 class Desktop {
 public:
     /// `font` is for what the platform shows itself, and lies in the installed atlas. Throws, with a reason
-    /// of one line, when there is no display, no OpenGL or no atlas, and `FolderInUse` before all else
-    /// while another game holds the data folder.
+    /// of one line, when there is no display, no OpenGL or no atlas, and `FolderRefused` before all else
+    /// when the data folder is not the game's to use.
     Desktop(Options options, const std::filesystem::path& installed, const Font& font);
     ~Desktop();
 
@@ -36,5 +36,8 @@ private:
 /// Shows why the game could not start in a box of the window system, where there is one: a game started
 /// from a menu has no terminal to say it in. Returns once the box is closed.
 void showStartFailure(std::string_view reason);
+
+/// The language that the player has asked the system for, as two capitals ("FR"); empty when none is set.
+std::string systemLanguage();
 
 }  // namespace omb

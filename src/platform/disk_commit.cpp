@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 #include "platform/disk_files.h"
 
@@ -79,23 +80,49 @@ bool DiskFiles::isOwnName(std::string_view name) {
     return name == record || name == lockName || waitingPlace(name) || isTemporaryName(name);
 }
 
-std::optional<std::vector<std::string>> DiskFiles::decidedNames() {
-    if (!isRegularFile(working_ / record)) return std::nullopt;
-    // One too large to be a record is as damaged as a torn one, and so is one that names a file that no
-    // change could have: it would stand in the way of every change after it.
-    const auto lines = readFile(working_ / record, FileBound::changeRecord);
-    auto names = lines ? namesIn(*lines) : std::nullopt;
-    if (names && !std::ranges::all_of(*names, [this](const std::string& name) { return isChangeable(name); }))
-        return std::nullopt;
-    return names;
+DiskFiles::Record DiskFiles::readRecord() {
+    std::error_code error;
+    const fs::file_type type = fs::symlink_status(working_ / record, error).type();
+    if (type == fs::file_type::not_found) return {};
+    if (error) return {.state = Record::State::unreadable, .fault = error.message()};
+    if (type != fs::file_type::regular) return {};
+
+    FileReading lines = examineFile(working_ / record, FileBound::changeRecord);
+    if (lines.found == FileReading::Found::fault)
+        return {.state = Record::State::unreadable, .fault = lines.fault};
+    // One too large to be a record is as damaged as a torn one.
+    auto names = lines.found == FileReading::Found::content ? namesIn(lines.content) : std::nullopt;
+    if (!names) return {.state = Record::State::torn};
+
+    // The game writes none that names a file outside its changes, or whose waiting file is anything but a
+    // plain file: it would stand in the way of every change after it.
+    Record found{.state = Record::State::decided, .names = std::move(*names)};
+    for (std::size_t place = 0; place < found.names.size(); ++place) {
+        const fs::file_type waiting = fs::symlink_status(working_ / waitingName(place), error).type();
+        const bool isFileOrGone = waiting == fs::file_type::regular || waiting == fs::file_type::not_found;
+        if (!isChangeable(found.names[place]) || !isFileOrGone) found.state = Record::State::unfinishable;
+    }
+    return found;
 }
 
-fs::path DiskFiles::holderOf(std::string_view name) {
-    if (const auto names = decidedNames()) {
+FileReading DiskFiles::examine(std::string_view name, std::size_t most) {
+    if (!isContainedName(name)) return {};
+    const Record found = readRecord();
+    const bool isRecordUnreadable = found.state == Record::State::unreadable;
+    const fs::path holder = isRecordUnreadable ? working_ / record : holderIn(found, name);
+    FileReading reading = isRecordUnreadable
+                              ? FileReading{.found = FileReading::Found::fault, .fault = found.fault}
+                              : examineFile(holder, most);
+    if (reading.found == FileReading::Found::fault) reading.unreadable = holder.filename().string();
+    return reading;
+}
+
+fs::path DiskFiles::holderIn(const Record& found, std::string_view name) {
+    if (found.state == Record::State::decided) {
         // Of the same name twice, the later place is renamed last.
-        for (std::size_t place = names->size(); place-- > 0;) {
+        for (std::size_t place = found.names.size(); place-- > 0;) {
             const fs::path waiting = working_ / waitingName(place);
-            if ((*names)[place] == name && isRegularFile(waiting)) return waiting;
+            if (found.names[place] == name && isRegularFile(waiting)) return waiting;
         }
     }
     return working_ / name;
@@ -106,7 +133,7 @@ ChangeOutcome DiskFiles::writeTogether(std::span<const FileChange> changes) {
     if (!std::ranges::all_of(changes, [this](const FileChange& change) { return isChangeable(change.name); }))
         return outcome;
     // An earlier change goes in first, or else, once it could, it would undo this one.
-    if (!finishChange(outcome.waiting)) return outcome;
+    if (!finishChange(outcome)) return outcome;
     if (changes.size() <= 1) {
         outcome.decided = changes.empty() || write(changes.front().name, changes.front().content);
         return outcome;
@@ -116,35 +143,52 @@ ChangeOutcome DiskFiles::writeTogether(std::span<const FileChange> changes) {
     while (waiting < changes.size() && write(waitingName(waiting), changes[waiting].content)) ++waiting;
     outcome.decided = waiting == changes.size() && write(record, recordOf(changes));
     if (outcome.decided) {
-        finishChange(outcome.waiting);
+        finishChange(outcome);
     } else {
         while (waiting > 0) remove(waitingName(--waiting));
     }
     return outcome;
 }
 
-bool DiskFiles::finishChange(std::vector<std::string>& waiting) {
-    if (!isRegularFile(working_ / record)) return true;
-    if (const auto names = decidedNames()) {
-        const std::size_t before = waiting.size();
-        for (std::size_t place = 0; place < names->size(); ++place) {
-            const fs::path file = working_ / waitingName(place);
-            std::error_code error;
-            // A waiting file that has gone is in place: a rename is what took it.
-            if (fs::symlink_status(file, error).type() == fs::file_type::not_found) continue;
-            if (!isRegularFile(file) || !replace(waitingName(place), (*names)[place]))
-                waiting.push_back((*names)[place]);
+bool DiskFiles::finishChange(ChangeOutcome& outcome) {
+    const Record found = readRecord();
+    switch (found.state) {
+        case Record::State::none: return true;
+        // What it holds is not known, so nothing may go in before it.
+        case Record::State::unreadable: return false;
+        case Record::State::unfinishable: {
+            int copy = 1;
+            while (copy <= mostSetAsideCopies && !rename(record, setAsideName(record, copy))) ++copy;
+            if (copy > mostSetAsideCopies) return false;
+            outcome.setAside.push_back(setAsideName(record, copy));
+            return true;
         }
-        if (waiting.size() > before) return false;
+        case Record::State::torn: break;
+        case Record::State::decided: {
+            const std::size_t before = outcome.waiting.size();
+            for (std::size_t place = 0; place < found.names.size(); ++place) {
+                const fs::path file = working_ / waitingName(place);
+                std::error_code error;
+                // A waiting file that has gone is in place: a rename is what took it.
+                if (fs::symlink_status(file, error).type() == fs::file_type::not_found) continue;
+                if (!replace(waitingName(place), found.names[place]))
+                    outcome.waiting.push_back(found.names[place]);
+            }
+            if (outcome.waiting.size() > before) return false;
+        }
     }
     remove(record);
     return !isRegularFile(working_ / record);
 }
 
-std::vector<std::string> DiskFiles::recover() {
-    std::vector<std::string> waiting;
-    finishChange(waiting);
-    const std::size_t needed = decidedNames().value_or(std::vector<std::string>{}).size();
+ChangeOutcome DiskFiles::recover() {
+    ChangeOutcome outcome{.decided = true};
+    finishChange(outcome);
+    const Record found = readRecord();
+    // Waiting files stay for a record that may still need them.
+    const std::size_t needed = found.state == Record::State::unreadable
+                                   ? std::numeric_limits<std::size_t>::max()
+                                   : found.names.size();
     // The store writes only at the top of the folder, so it looks nowhere else, and leaves what is not a
     // plain file of its own.
     std::error_code error;
@@ -155,7 +199,7 @@ std::vector<std::string> DiskFiles::recover() {
             leftovers.push_back(entry->path());
     }
     for (const fs::path& leftover : leftovers) fs::remove(leftover, error);
-    return waiting;
+    return outcome;
 }
 
 }  // namespace omb

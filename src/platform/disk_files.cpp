@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include "platform/sdl.h"
@@ -80,37 +82,27 @@ bool moveToFreeName(const fs::path& from, const fs::path& to) {
     return moved;
 }
 
-/// What a read found: the content, or whether there was more than it may take.
-struct Reading {
-    std::optional<std::string> content;
-    bool isTooLarge = false;
-};
+FileReading faultOf(int error) {
+    return {.found = FileReading::Found::fault, .fault = std::strerror(error)};
+}
 
-Reading readAtMost(int descriptor, std::size_t most) {
+FileReading readAtMost(int descriptor, std::size_t most) {
     constexpr std::size_t chunk = 64 << 10;
     struct stat status {};
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return {};
-    if (std::cmp_greater(status.st_size, most)) return {.isTooLarge = true};
+    if (::fstat(descriptor, &status) != 0) return faultOf(errno);
+    if (!S_ISREG(status.st_mode)) return {};
+    if (std::cmp_greater(status.st_size, most)) return {.found = FileReading::Found::tooLarge};
     // The size is only where to begin: a file may grow while it is read, and some claim none.
     std::string content;
     content.reserve(static_cast<std::size_t>(status.st_size));
     std::string buffer(chunk, '\0');
     while (content.size() <= most) {
         const ssize_t got = ::read(descriptor, buffer.data(), buffer.size());
-        if (got == 0) return {std::move(content)};
-        if (got < 0 && errno != EINTR) return {};
+        if (got == 0) return {.found = FileReading::Found::content, .content = std::move(content)};
+        if (got < 0 && errno != EINTR) return faultOf(errno);
         if (got > 0) content.append(buffer.data(), static_cast<std::size_t>(got));
     }
-    return {.isTooLarge = true};
-}
-
-Reading readWithin(const fs::path& path, std::size_t most) {
-    // A pipe does not hold the game up: it is no regular file, and is not read.
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (descriptor < 0) return {};
-    Reading reading = readAtMost(descriptor, most);
-    ::close(descriptor);
-    return reading;
+    return {.found = FileReading::Found::tooLarge};
 }
 
 }  // namespace
@@ -123,8 +115,9 @@ std::optional<std::string> DiskFiles::read(std::string_view name, std::size_t mo
     const fs::path written = holderOf(name);
     if (isFile(written)) {
         // One too large to be the game's is no copy of the installed file, and does not hide it.
-        Reading working = readWithin(written, most);
-        if (!working.isTooLarge) return std::move(working.content);
+        FileReading working = examineFile(written, most);
+        if (working.found == FileReading::Found::content) return std::move(working.content);
+        if (working.found != FileReading::Found::tooLarge) return std::nullopt;
     }
     return readFile(installed_ / name, most);
 }
@@ -169,7 +162,8 @@ bool DiskFiles::replace(std::string_view from, std::string_view to) {
 }
 
 bool DiskFiles::isChangeable(std::string_view name) {
-    return name.find('\n') == std::string_view::npos && !isOwnName(name) && isSafeToChange(working_, name);
+    return name.find('\n') == std::string_view::npos && !isOwnName(name) && isSafeToChange(working_, name) &&
+           (changeable_.empty() || std::ranges::count(changeable_, name) > 0);
 }
 
 bool DiskFiles::prepareMove(std::string_view from, std::string_view to) {
@@ -182,7 +176,20 @@ void DiskFiles::remove(std::string_view name) {
 }
 
 std::optional<std::string> readFile(const fs::path& path, std::size_t most) {
-    return readWithin(path, most).content;
+    FileReading reading = examineFile(path, most);
+    if (reading.found != FileReading::Found::content) return std::nullopt;
+    return std::move(reading.content);
+}
+
+FileReading examineFile(const fs::path& path, std::size_t most) {
+    // A pipe does not hold the game up: it is no regular file, and is not read.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    // A link that leads nowhere, or to a socket, leads to no file.
+    const bool isNoFile = errno == ENOENT || errno == ENOTDIR || errno == ELOOP || errno == ENXIO;
+    if (descriptor < 0) return isNoFile ? FileReading{} : faultOf(errno);
+    FileReading reading = readAtMost(descriptor, most);
+    ::close(descriptor);
+    return reading;
 }
 
 fs::path installedDirectory() {

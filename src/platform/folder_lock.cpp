@@ -1,33 +1,28 @@
 #include "platform/folder_lock.h"
 
 #include <fcntl.h>
-#include <fmt/core.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
-
-#include "platform/disk_files.h"
+#include <cstring>
 
 namespace omb {
 
 FolderLock::FolderLock(const std::filesystem::path& folder) {
     std::error_code unmade;
     std::filesystem::create_directories(folder, unmade);
-    // Reading is enough for the lock, so the file of a folder that may only be read is taken too. A link in
-    // its place is not followed out of the folder.
-    const int descriptor = ::open((folder / DiskFiles::lockName).c_str(),
-                                  O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
-    if (descriptor < 0) return;
-    if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0 && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
         descriptor_ = descriptor;
         return;
     }
     const int reason = errno;
-    ::close(descriptor);
-    if (reason == EWOULDBLOCK) {
-        throw FolderInUse(fmt::format("Another game is already using the data folder {}.", folder.string()));
-    }
+    if (descriptor >= 0) ::close(descriptor);
+    if (reason == EWOULDBLOCK) throw FolderRefused(FolderRefused::Cause::inUse);
+    // Nothing can be saved in a folder that takes no writes, so no second game can harm it.
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) == 0)
+        throw FolderRefused(FolderRefused::Cause::notLockable, {}, std::strerror(reason));
 }
 
 FolderLock::~FolderLock() {

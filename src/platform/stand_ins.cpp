@@ -45,7 +45,10 @@ std::optional<Rect> StripBanner::area() const {
 }
 
 void LocalIdentity::login() {
-    std::string id = files_.read(identityFile, FileBound::playerId).value_or("");
+    FileReading kept = files_.examine(identityFile, FileBound::playerId);
+    // One that the system will not read may still be the player's, and a new one would take its place.
+    if (kept.found == FileReading::Found::fault) return completions_.post(IdentityEvent{"", "-1"});
+    std::string id = std::move(kept.content);
     if (!isPlayerId(id)) {
         id = newPlayerId();
         if (!files_.write(identityFile, id)) return completions_.post(IdentityEvent{"", "-1"});

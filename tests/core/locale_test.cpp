@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/refusal_box.h"
 #include "core/util.h"
 #include "engine/text.h"
 #include "support/player.h"
@@ -72,6 +73,41 @@ TEST(Locale, BothFontsHaveEveryLetterOfTheWesternEuropeanAlphabets) {
             EXPECT_EQ(std::ranges::count(font->glyphs, letter, &Glyph::character), 1)
                 << font->name << " U+" << std::hex << static_cast<std::uint32_t>(letter);
         }
+    }
+}
+
+TEST(Locale, ARefusedStartSpeaksTheLanguageOfTheMainSaveOrElseTheSystemsAndNamesTheFolderPlainly) {
+    const FolderRefused inUse{FolderRefused::Cause::inUse};
+    const FolderRefused unreadable{FolderRefused::Cause::unreadable, "vAd.json", "Permission denied"};
+    const struct {
+        const char* what;
+        std::optional<std::string> saved;
+        const char* system;
+        const FolderRefused& refusal;
+        const char* says;
+    } cases[] = {
+        {"a Spanish save", "ES", "DE", inUse, "Otra partida"},
+        {"a French save", "FR", "", unreadable, "Une sauvegarde"},
+        {"no save on a German system", std::nullopt, "DE", unreadable, "Ein Spielstand"},
+        {"a damaged save on a French system", "broken", "FR", inUse, "Une autre partie"},
+        {"no save on a system in another language", std::nullopt, "IT", inUse, "Another game"},
+    };
+    for (const auto& [what, saved, system, refusal, says] : cases) {
+        SCOPED_TRACE(what);
+        Player player{saved && *saved != "broken" ? Save{.language = *saved} : Save{}};
+        if (!saved) player.files.written.erase("iniFile.json");
+        if (saved == "broken") player.files.written["iniFile.json"].pop_back();
+        const auto before = player.files.written;
+        const std::string box =
+            refusalBox(player.files, refusal, "/home/knight/.local/share/ombrevale/.", system);
+        EXPECT_THAT(box, testing::StartsWith(says));
+        const std::string file = refusal.file.empty() ? "" : "/" + refusal.file;
+        EXPECT_THAT(box, testing::HasSubstr("\n\n/home/knight/.local/share/ombrevale" + file));
+        EXPECT_THAT(box, testing::Not(testing::HasSubstr("ombrevale/.")));
+        // The system's box breaks no line, and would cut a long one.
+        const std::string words = box.substr(0, box.find("\n\n"));
+        for (const std::string_view line : split(words, '\n')) EXPECT_LE(textLength(line), 64U) << line;
+        EXPECT_EQ(player.files.written, before);
     }
 }
 

@@ -29,11 +29,10 @@ struct RefusedWrites : testing::TestWithParam<Refusal> {
             GTEST_SKIP() << "this folder takes writes even when it is made read-only";
     }
 
-    /// The lock's file holds nothing, and a game makes it where it can.
     Contents contents() const {
         Contents found;
         for (const auto& entry : fs::recursive_directory_iterator{folder}) {
-            if (entry.is_regular_file() && entry.path().filename() != DiskFiles::lockName) {
+            if (entry.is_regular_file()) {
                 found[fs::relative(entry.path(), folder).string()] = readFile(entry.path()).value_or("?");
             }
         }
@@ -105,10 +104,8 @@ TEST_P(RefusedWrites, AScreenThatLeavesUnderTheWarningLeavesItToTheNextUntilTheP
     EXPECT_EQ(player.globals().game_MC_collectablesAll, 40);
 }
 
-TEST_P(RefusedWrites, SavesThatNoGameHeldYetAreStillPlayedAndThePlayerIsToldAtTheFirstSave) {
+TEST_P(RefusedWrites, SavesInAFolderThatTakesNoWritesAreStillPlayedAndThePlayerIsToldAtTheFirstSave) {
     { Player{onDisk(Save{.coins = 40})}; }
-    // As saves brought back from a copy are.
-    fs::remove(folder / DiskFiles::lockName);
     whileRefused([&] {
         Player player{Launch{.save = std::nullopt, .data = folder}};
         EXPECT_EQ(player.globals().game_MC_collectablesAll, 40);

@@ -107,16 +107,34 @@ TEST(Saves, ProgressOutlastsARestartAndTheSelectionOpensOnTheNewestLevel) {
     EXPECT_EQ(player.globals().game_MC_exchange_B_time, due);
 }
 
-TEST(Saves, ADamagedSaveIsKeptAsideAndItsStampGoes) {
+TEST(Saves, ADamagedSaveIsKeptAsideAndItsStampGoesAndThePlayerIsTold) {
     Player player{Save{.coins = 500}};
     for (const std::string kept : {"iniFile.json.damaged", "iniFile.json.damaged2"}) {
         JSON_ini_fechaUpdateEnLocal(player.game());
         player.files.written[mainFile].pop_back();
         const std::string damaged = player.files.written[mainFile];
         player.restart();
+        player.open(rm_mainMenu);
+        EXPECT_EQ(player.popup(), "error2");
+        player.confirm();
         EXPECT_EQ(player.files.written[kept], damaged);
         EXPECT_EQ(asNumber(stored(player, mainFile).at("player_collectables")), 0);
         EXPECT_FALSE(readChangeStamp(player.game()));
+    }
+}
+
+TEST(Saves, ASaveThatCannotBeReadIsNeitherSetAsideNorWrittenOver) {
+    Player player{Save{.coins = 500, .levels = 3}};
+    for (const std::string& file : {mainFile, advertFile}) {
+        SCOPED_TRACE(file);
+        const auto before = player.files.written;
+        player.files.unreadable = {file};
+        EXPECT_THROW(player.restart(), FolderRefused);
+        EXPECT_EQ(player.files.written, before);
+        player.files.unreadable.clear();
+        player.restart();
+        EXPECT_EQ(player.globals().game_MC_collectablesAll, 500);
+        EXPECT_EQ(player.globals().lvlSel_statusStringList, "221" + std::string(57, '0'));
     }
 }
 

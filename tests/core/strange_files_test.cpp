@@ -9,15 +9,18 @@
 #include "platform/stand_ins.h"
 #include "shop/panels.h"
 #include "shop/shopper.h"
+#include "soak/refusals.h"
 
 namespace omb {
 namespace {
 
 namespace fs = std::filesystem;
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 /// Takes no room on disk, and would take all the memory there is.
 constexpr std::uintmax_t absurdSize = std::uintmax_t{30} << 30;
@@ -37,7 +40,30 @@ struct StrangeFiles : testing::Test {
     }
 
     Launch onDisk(std::optional<Save> save = Save{}) { return {.save = std::move(save), .data = folder}; }
+
+    /// Every name in the folder, with a digest of what it holds.
+    std::map<std::string, std::size_t> listing() const {
+        std::map<std::string, std::size_t> found;
+        for (const auto& entry : fs::recursive_directory_iterator{folder})
+            found[fs::relative(entry.path(), folder)] =
+                std::hash<std::string>{}(readFile(entry.path()).value_or("-"));
+        return found;
+    }
 };
+
+/// Buys the first shield and keeps the record of a shared level.
+void goShopping(Player& player) {
+    JSON_maps_add(player.game(), "L7", "12", "0");
+    player.open(rm_shop);
+    player.tap(mainButton(0));
+}
+
+void expectTheShopping(Player& player) {
+    EXPECT_EQ(player.globals().game_MC_collectablesAll, 700);
+    EXPECT_EQ(player.globals().game_MC_shield, 1);
+    EXPECT_TRUE(player.globals().itemBuyed_shield_1);
+    EXPECT_EQ(JSON_maps_getScore(player.game(), "L7"), "12");
+}
 
 TEST_F(StrangeFiles, SavesAndRecordsFarLargerThanTheGameWritesAreKeptAsideAndMadeAfresh) {
     Player player{onDisk(Save{.coins = 40, .levels = 3})};
@@ -67,6 +93,21 @@ TEST_F(StrangeFiles, AnIdFarLargerThanAnIdIsReplacedByANewOne) {
     const std::string id = std::get<IdentityEvent>(completions.take()).playerId;
     EXPECT_EQ(id.size(), 32U);
     EXPECT_EQ(readFile(folder / "player.id"), id);
+}
+
+TEST_F(StrangeFiles, AnIdThatTheSystemWillNotReadIsNotReplaced) {
+    const std::string id(32, 'a');
+    root.put("working/player.id", id);
+    Completions completions;
+    DiskFiles files{folder, root.path() / "installed"};
+    {
+        const UnreadableFile fault{folder / "player.id"};
+        LocalIdentity{completions, files}.login();
+        EXPECT_EQ(std::get<IdentityEvent>(completions.take()).playerId, "-1");
+    }
+    EXPECT_EQ(readFile(folder / "player.id"), id);
+    LocalIdentity{completions, files}.login();
+    EXPECT_EQ(std::get<IdentityEvent>(completions.take()).playerId, id);
 }
 
 TEST_F(StrangeFiles, AMapFarLargerThanTheEditorsMakeIsRefusedAsABrokenOneIs) {
@@ -127,6 +168,85 @@ TEST_F(StrangeFiles, ADamagedSaveIsKeptUnderANameThatNothingHoldsYet) {
         player.restart();
         EXPECT_TRUE(readFile(folder / "iniFile.json.damaged2") == damaged);
         EXPECT_EQ(fs::symlink_status(folder / "iniFile.json.damaged").type(), before.type());
+        EXPECT_EQ(readFile(outside), "private");
+    }
+}
+
+TEST_F(StrangeFiles, ASaveThatTheSystemWillNotReadEndsTheStartAndNothingIsChanged) {
+    // As a game once run by another user leaves its files, or as a failing disk does.
+    const struct {
+        const char* file;
+        bool inAChange;
+    } unreadable[] = {
+        {"iniFile.json", false},       {"vAd.json", false}, {"json.flag", false},
+        {"iniSharedMaps.json", false}, {".commit", true},   {".commit-2", true},
+    };
+    for (const auto& [file, inAChange] : unreadable) {
+        SCOPED_TRACE(file);
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        Player player{onDisk(Save{.coins = 1000})};
+        goShopping(player);
+        if (inAChange) {
+            // A change whose record is down, and whose files are not yet in place.
+            fs::rename(folder / "iniFile.json", folder / ".commit-1");
+            fs::rename(folder / "vAd.json", folder / ".commit-2");
+            root.put("working/.commit", "iniFile.json\nvAd.json\n");
+        }
+        const auto before = listing();
+        {
+            const UnreadableFile fault{folder / file};
+            try {
+                player.restart();
+                ADD_FAILURE() << "the game started";
+            } catch (const FolderRefused& refusal) {
+                EXPECT_EQ(refusal.cause, FolderRefused::Cause::unreadable);
+                EXPECT_EQ(refusal.file, file);
+                EXPECT_THAT(refusal.systemWords, HasSubstr("ermission"));
+            }
+        }
+        EXPECT_EQ(listing(), before);
+        player.restart();
+        expectTheShopping(player);
+        EXPECT_EQ(player.popup(), "");
+    }
+}
+
+TEST_F(StrangeFiles, ARecordThatNoChangeCouldFinishIsSetAsideOnceAndSavingGoesOn) {
+    const std::string outside = root.put("outside", "private");
+    const struct {
+        const char* record;
+        std::string names;
+        std::function<void()> make;
+    } records[] = {
+        {"one that names a folder", "lv\n",
+         [&] {
+             fs::create_directory(folder / "lv");
+             root.put("working/.commit-1", "mine");
+         }},
+        {"one whose waiting file leads out of the folder", "iniFile.json\n",
+         [&] { fs::create_symlink(outside, folder / ".commit-1"); }},
+        {"one that names no file the game writes", std::string(60000, 'a') + "\n",
+         [&] { root.put("working/.commit-1", "mine"); }},
+    };
+    for (const auto& [record, names, make] : records) {
+        SCOPED_TRACE(record);
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        Player player{onDisk(Save{.coins = 1000})};
+        make();
+        root.put("working/.commit", names);
+
+        player.restart();
+        EXPECT_THAT(player.takeLog("debug"),
+                    Contains(">>> SAVE: a record of a change that could never be finished is kept as "
+                             ".commit.damaged"));
+        EXPECT_EQ(readFile(folder / ".commit.damaged"), names);
+        goShopping(player);
+        EXPECT_EQ(player.popup(), "");
+        player.restart();
+        expectTheShopping(player);
+        EXPECT_THAT(player.takeLog("debug"), Not(Contains(HasSubstr("could never be finished"))));
         EXPECT_EQ(readFile(outside), "private");
     }
 }
@@ -199,14 +319,7 @@ TEST_F(StrangeFiles, ALevelTakesNoNameThatTheSavesKeepForThemselvesAndOneThatOnl
     touch.tap(mainButton(0));
     touch.restart();
     EXPECT_EQ(touch.globals().game_MC_collectablesAll, 700);
-    for (const auto& [name, kept] : names) {
-        // The running game's lock stands there, empty, and holds no level.
-        if (name == DiskFiles::lockName) {
-            EXPECT_EQ(fs::file_size(folder / name), 0);
-            continue;
-        }
-        EXPECT_EQ(fs::is_regular_file(folder / name), kept) << name;
-    }
+    for (const auto& [name, kept] : names) EXPECT_EQ(fs::is_regular_file(folder / name), kept) << name;
     EXPECT_TRUE(fs::exists(folder / ".writing-ab.map"));
 }
 

@@ -11,6 +11,8 @@
 #include "engine/datetime.h"
 #include "engine/text.h"
 #include "platform/disk_files.h"
+#include "platform/folder_lock.h"
+#include "soak/refusals.h"
 #include "support/player.h"
 
 namespace omb {
@@ -75,7 +77,9 @@ private:
 std::map<std::string, std::string> listing(const fs::path& folder) {
     std::map<std::string, std::string> found;
     for (const auto& entry : fs::recursive_directory_iterator{folder}) {
-        const auto changed = entry.last_write_time().time_since_epoch().count();
+        // A link to nothing has no time.
+        std::error_code none;
+        const auto changed = entry.last_write_time(none).time_since_epoch().count();
         const auto content = readFile(entry.path());
         found[fs::relative(entry.path(), folder)] =
             fmt::format("changed {}, {}", changed,
@@ -93,9 +97,9 @@ struct DriveProgram : testing::Test {
     void TearDown() override { std::filesystem::remove_all(folder); }
 
     /// The exit status of a run far from UTC.
-    int run(const std::string& options, const std::string& input) {
+    int run(const std::string& options, const std::string& input, const std::string& data = "saves") {
         const std::string command = "cd '" + folder + "' && printf '" + input +
-                                    "' | TZ=JST-9 '" DRIVE_PROGRAM "' --data saves " + options +
+                                    "' | TZ=JST-9 '" DRIVE_PROGRAM "' --data " + data + " " + options +
                                     " >output 2>&1";
         // Through a shell, as a user runs it. NOLINTNEXTLINE(cert-env33-c)
         const int status = std::system(command.c_str());
@@ -122,19 +126,71 @@ TEST_F(DriveProgram, NamesAnOptionThatItCannotUse) {
     }
 }
 
-TEST_F(DriveProgram, ASecondGameOnAFolderInUseSaysSoAndLeavesTheFolderAsItWas) {
-    RunningDrive first{folder + "/saves"};
-    ASSERT_THAT(first.answer("step 1"), HasSubstr("\"running\":true"));
-    // A write of the running game under way, which a start would take for one that a kill left behind.
-    for (const char* waiting : {"saves/.commit-1", "saves/.writing-a1b2c3"})
-        std::ofstream{fs::path{folder} / waiting} << "half";
-    const auto before = listing(folder + "/saves");
+TEST_F(DriveProgram, ASecondGameOnAFolderInUseSaysSoAndLeavesTheFolderAsItWasWhateverStandsInIt) {
+    const fs::path saves = folder + "/saves";
+    const fs::path lock = saves / DiskFiles::lockName;
+    const std::string outside = folder + "/outside";
+    const struct {
+        const char* what;
+        /// Before the first game starts, and while it runs.
+        std::function<void()> before;
+        std::function<void()> meanwhile;
+    } cases[] = {
+        {"nothing", [] {}, [] {}},
+        {"a link to a save in the lock's place", [&] { fs::create_symlink("iniFile.json", lock); }, [] {}},
+        {"a link out of the folder in the lock's place", [&] { fs::create_symlink(outside, lock); }, [] {}},
+        {"a link to nothing in the lock's place", [&] { fs::create_symlink(folder + "/none", lock); }, [] {}},
+        {"a folder in the lock's place", [&] { fs::create_directory(lock); }, [] {}},
+        {"a lock that no one may read",
+         [&] {
+             std::ofstream{lock};
+             fs::permissions(lock, fs::perms::none);
+         },
+         [] {}},
+        {"the lock removed meanwhile", [&] { std::ofstream{lock}; }, [&] { fs::remove(lock); }},
+        {"the lock renamed meanwhile", [&] { std::ofstream{lock}; },
+         [&] { fs::rename(lock, saves / "old.lock"); }},
+    };
+    for (const auto& [what, before, meanwhile] : cases) {
+        SCOPED_TRACE(what);
+        fs::remove_all(saves);
+        fs::create_directories(saves);
+        std::ofstream{outside} << "private";
+        before();
+        RunningDrive first{saves};
+        ASSERT_THAT(first.answer("step 1"), HasSubstr("\"running\":true"));
+        meanwhile();
+        // A write of the running game under way, which a start would take for one that a kill left behind.
+        for (const char* waiting : {"saves/.commit-1", "saves/.writing-a1b2c3"})
+            std::ofstream{fs::path{folder} / waiting} << "half";
+        const auto listed = listing(saves);
 
-    EXPECT_NE(run("--offline", "step 1"), 0);
-    EXPECT_THAT(output, HasSubstr("already using the data folder " + folder + "/saves"));
-    EXPECT_THAT(output, Not(HasSubstr("room")));
-    EXPECT_EQ(listing(folder + "/saves"), before);
-    EXPECT_THAT(first.answer("step 1"), HasSubstr("\"running\":true"));
+        EXPECT_NE(run("--offline", "step 1"), 0);
+        EXPECT_THAT(output, HasSubstr("ombrevale-drive: Another game is already using the data folder " +
+                                      saves.string() + ".\n"));
+        EXPECT_THAT(output, Not(HasSubstr("room")));
+        EXPECT_EQ(listing(saves), listed);
+        EXPECT_EQ(readFile(outside), "private");
+        EXPECT_THAT(first.answer("step 1"), HasSubstr("\"running\":true"));
+    }
+}
+
+TEST_F(DriveProgram, AFolderThatTakesWritesAndCannotBeLockedIsRefusedAndOneThatTakesNoneIsPlayed) {
+    const fs::path saves = folder + "/saves";
+    ASSERT_EQ(run("--offline", "step 1"), 0) << output;
+    {
+        // Written into, but not read, it cannot be locked.
+        const UnreadableFile unlockable{saves, fs::perms::owner_write | fs::perms::owner_exec};
+        try {
+            FolderLock{saves};
+            ADD_FAILURE() << "a game ran unheld";
+        } catch (const FolderRefused& refusal) {
+            EXPECT_EQ(refusal.cause, FolderRefused::Cause::notLockable);
+            EXPECT_THAT(describe(refusal, saves), HasSubstr(saves.string() + " cannot be locked"));
+        }
+    }
+    const ReadOnlyFolder readOnly{saves};
+    EXPECT_TRUE(FolderLock{saves}.held());
 }
 
 TEST_F(DriveProgram, OnlyARunningGameHoldsItsFolder) {
@@ -146,6 +202,12 @@ TEST_F(DriveProgram, OnlyARunningGameHoldsItsFolder) {
 
     EXPECT_EQ(run("--offline", "step 1"), 0) << output;
     EXPECT_THAT(output, HasSubstr("\"running\":true"));
+
+    // A copy made of links to the same files is a folder of its own.
+    RunningDrive original{folder + "/saves"};
+    ASSERT_THAT(original.answer("step 1"), HasSubstr("rm_"));
+    ASSERT_EQ(std::system(("cp -al '" + folder + "/saves' '" + folder + "/copy'").c_str()), 0);
+    EXPECT_EQ(run("--offline", "step 1", "copy"), 0) << output;
 }
 
 TEST_F(DriveProgram, AProgramThatAGameStartedDoesNotKeepItsFolder) {

@@ -37,6 +37,7 @@ struct BarePlatform : Files,
 
     std::optional<std::string> read(Text, std::size_t) override { return {}; }
     std::optional<std::string> readWritten(Text, std::size_t) override { return {}; }
+    FileReading examine(Text, std::size_t) override { return {}; }
     bool exists(Text) override { return false; }
     bool isInstalled(Text) override { return false; }
     bool isWritten(Text) override { return false; }
@@ -45,7 +46,8 @@ struct BarePlatform : Files,
     bool rename(Text, Text) override { return false; }
     void remove(Text) override {}
     ChangeOutcome writeTogether(std::span<const FileChange>) override { return {}; }
-    std::vector<std::string> recover() override { return {}; }
+    void keepChangesTo(std::vector<std::string>) override {}
+    ChangeOutcome recover() override { return {.decided = true}; }
     void setChannelCount(int) override {}
     void play(Text, int) override {}
     void playMusic(Text) override {}

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <set>
 
 #include "engine/random.h"
@@ -16,6 +17,24 @@
 
 namespace omb {
 namespace {
+
+/// No file can be opened while it lives, as when the process has used all its descriptors.
+class NoDescriptorsLeft {
+public:
+    NoDescriptorsLeft() {
+        getrlimit(RLIMIT_NOFILE, &usual_);
+        const int lowestFree = ::dup(0);
+        ::close(lowestFree);
+        const rlimit none{static_cast<rlim_t>(lowestFree), usual_.rlim_max};
+        setrlimit(RLIMIT_NOFILE, &none);
+    }
+    NoDescriptorsLeft(const NoDescriptorsLeft&) = delete;
+    NoDescriptorsLeft& operator=(const NoDescriptorsLeft&) = delete;
+    ~NoDescriptorsLeft() { setrlimit(RLIMIT_NOFILE, &usual_); }
+
+private:
+    rlimit usual_{};
+};
 
 /// A folder that `working` does not look into.
 constexpr std::string_view nestName = "nest";
@@ -35,6 +54,39 @@ struct FilesOnDisk : testing::Test {
         return names;
     }
 };
+
+TEST_F(FilesOnDisk, AFileThatTheSystemFailsToReadIsAFaultAndNotAMissingOrDamagedOne) {
+    namespace fs = std::filesystem;
+    using Found = FileReading::Found;
+    root.put("working/a", "mine");
+    root.put("working/large", std::string(100, 'x'));
+    fs::create_directory(root.path() / "working/folder");
+    fs::create_symlink("nowhere", root.path() / "working/nowhere");
+    EXPECT_EQ(files.examine("a", 10).content, "mine");
+    for (const char* name : {"none", "folder", "nowhere"})
+        EXPECT_EQ(files.examine(name, 10).found, Found::nothing);
+    EXPECT_EQ(files.examine("large", 10).found, Found::tooLarge);
+
+    FileReading reading;
+    {
+        const NoDescriptorsLeft full;
+        reading = files.examine("a", 10);
+    }
+    EXPECT_EQ(reading.found, Found::fault);
+    EXPECT_EQ(reading.unreadable, "a");
+    EXPECT_EQ(reading.fault, std::strerror(EMFILE));
+
+    // What a record holds is not known while it cannot be read, so neither is any file that it may hold.
+    root.put("working/.commit", "a\n");
+    root.put("working/.commit-1", "new");
+    EXPECT_EQ(files.examine("a", 10).content, "new");
+    {
+        const NoDescriptorsLeft full;
+        reading = files.examine("b", 10);
+    }
+    EXPECT_EQ(reading.found, Found::fault);
+    EXPECT_EQ(reading.unreadable, ".commit");
+}
 
 TEST_F(FilesOnDisk, TheWorkingDirectoryLiesOverTheInstalledFilesAndNeverChangesThem) {
     root.put("installed/maps/1.map", "built in");
@@ -222,13 +274,13 @@ TEST_F(FilesOnDisk, AChangeThatCannotBePutWholeInPlaceWaitsInItsRecordForTheNext
             EXPECT_FALSE(outcome.decided);
             EXPECT_THAT(outcome.waiting, ElementsAre("b"));
         }
-        EXPECT_THAT(files.recover(), ElementsAre("b"));
+        EXPECT_THAT(files.recover().waiting, ElementsAre("b"));
         EXPECT_EQ(files.read("a", FileBound::save), "new");
         EXPECT_EQ(files.read("b", FileBound::save), "new");
 
         fs::remove(folder / "b");
         if (restart) {
-            EXPECT_THAT(files.recover(), testing::IsEmpty());
+            EXPECT_THAT(files.recover().waiting, testing::IsEmpty());
         }
         outcome = files.writeTogether({{FileChange{"c", "next"}}});
         EXPECT_TRUE(outcome.decided);

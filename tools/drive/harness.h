@@ -21,7 +21,7 @@ public:
     std::function<void(Game&)> onStart;
 
     /// Starts the game and enters its first room, holding its data folder first. Called again, it is a new
-    /// run of the program on the same machine, after the last one was killed. Throws `FolderInUse`, having
+    /// run of the program on the same machine, after the last one was killed. Throws `FolderRefused`, having
     /// touched nothing, while another game holds the folder.
     void start();
 

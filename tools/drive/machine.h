@@ -26,7 +26,7 @@ public:
 
     Platform platform();
     /// Lets go of the data folder and takes it again, as a new run of the program does; only while the
-    /// game's files are the disk's. Throws `FolderInUse` while another process holds the folder.
+    /// game's files are the disk's. Throws `FolderRefused` while another process holds the folder.
     void holdFolder();
 
     void passFrame() { ++frames_; }

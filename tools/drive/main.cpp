@@ -37,8 +37,10 @@ int drive(int argc, const char* const* argv) {
     app.add_flag("--offline", offline, "The network is not connected");
     app.add_flag("--gamepad", gamepad, "A gamepad is connected");
 
+    std::filesystem::path folder;
     try {
         Harness harness{parseOptions(app, argc, argv)};
+        folder = harness.machine.options.dataDirectory;
         setClock(harness.machine, clock);
         harness.machine.network.connected = !offline;
         harness.seed = seed;
@@ -51,6 +53,9 @@ int drive(int argc, const char* const* argv) {
         return 0;
     } catch (const CLI::ParseError& error) {
         return app.exit(error);
+    } catch (const FolderRefused& refusal) {
+        std::cerr << "ombrevale-drive: " << describe(refusal, folder) << '\n';
+        return 1;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <set>
 #include <string>
 
 #include "engine/platform.h"
@@ -17,6 +18,8 @@ public:
     std::map<std::string, std::string, std::less<>> written;
     /// Makes every change fail, as a full disk does.
     bool readOnly = false;
+    /// Files that stand there and that no read may take, as files of another user are.
+    std::set<std::string, std::less<>> unreadable;
 
     std::optional<std::string> read(std::string_view name, std::size_t most) override {
         if (auto found = readWritten(name, most)) return found;
@@ -24,8 +27,19 @@ public:
     }
     std::optional<std::string> readWritten(std::string_view name, std::size_t most) override {
         const auto found = written.find(name);
-        if (found == written.end() || found->second.size() > most) return std::nullopt;
+        if (found == written.end() || found->second.size() > most || unreadable.contains(name))
+            return std::nullopt;
         return found->second;
+    }
+    FileReading examine(std::string_view name, std::size_t most) override {
+        const auto found = written.find(name);
+        if (found == written.end()) return {};
+        if (unreadable.contains(name)) {
+            return {
+                .found = FileReading::Found::fault, .unreadable = found->first, .fault = "Permission denied"};
+        }
+        if (found->second.size() > most) return {.found = FileReading::Found::tooLarge};
+        return {.found = FileReading::Found::content, .content = found->second};
     }
     /// Whatever its size, for a test that looks at what was written.
     std::optional<std::string> read(std::string_view name) {
@@ -56,8 +70,9 @@ public:
         for (const FileChange& change : changes) written[change.name] = change.content;
         return {.decided = true};
     }
+    void keepChangesTo(std::vector<std::string> /*names*/) override {}
     /// Nothing here outlives a kill.
-    std::vector<std::string> recover() override { return {}; }
+    ChangeOutcome recover() override { return {.decided = true}; }
 
 private:
     Files& installed_;

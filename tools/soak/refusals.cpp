@@ -55,4 +55,20 @@ ReadOnlyFolder::~ReadOnlyFolder() {
     fs::permissions(folder_, usual_);
 }
 
+UnreadableFile::UnreadableFile(fs::path file, fs::perms left)
+    : file_(std::move(file)), usual_(fs::symlink_status(file_).permissions()) {
+    fs::permissions(file_, left);
+    if (geteuid() != 0) return;
+    useCapability(CAP_DAC_OVERRIDE, false);
+    useCapability(CAP_DAC_READ_SEARCH, false);
+}
+
+UnreadableFile::~UnreadableFile() {
+    if (geteuid() == 0) {
+        useCapability(CAP_DAC_OVERRIDE, true);
+        useCapability(CAP_DAC_READ_SEARCH, true);
+    }
+    fs::permissions(file_, usual_);
+}
+
 }  // namespace omb

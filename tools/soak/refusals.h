@@ -40,4 +40,20 @@ private:
     bool holds_ = false;
 };
 
+/// The file stands where it is, but no read of it by this thread succeeds while this lives, as a file of
+/// another user's does: its rights are taken away but for `left`, and root gives up the capabilities that
+/// pass them.
+class UnreadableFile {
+public:
+    explicit UnreadableFile(std::filesystem::path file,
+                            std::filesystem::perms left = std::filesystem::perms::none);
+    UnreadableFile(const UnreadableFile&) = delete;
+    UnreadableFile& operator=(const UnreadableFile&) = delete;
+    ~UnreadableFile();
+
+private:
+    std::filesystem::path file_;
+    std::filesystem::perms usual_;
+};
+
 }  // namespace omb
