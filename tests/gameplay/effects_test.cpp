@@ -68,6 +68,22 @@ TEST(Whirl, OnlyALandingEndsItButTheWinnerStandsUpright) {
     }
 }
 
+TEST(Whirl, ASpringThatThrowsTheFallenKnightStartsIt) {
+    Player player{Save{.shield = 3, .hearts = 1}};
+    player.playTest({"@JP..", "#####"});
+    const MC& figure = *player.globals().game_MC_obj;
+    // Turned by the jar and by the room's edge, he comes back over the spring and dashes into the jar.
+    run(player, 12);
+    player.press(dash);
+    player.step();
+    ASSERT_FALSE(player.globals().game_MC_isAlive);
+    EXPECT_FALSE(figure.spinner->visible);
+    // His body lies on the spring, which throws it as soon as it is ready again.
+    player.step();
+    EXPECT_TRUE(player.globals().game_MC_isJumping);
+    EXPECT_TRUE(figure.spinner->visible);
+}
+
 TEST(Lights, LavaGlowsWaverOutOfStepOnTopOfTheirRow) {
     Player player;
     player.playTest({"t..@", "~~~)"});
