@@ -91,7 +91,7 @@ TEST(Settings, LanguageAndControlsOutlastARestartAndSilenceDoesNot) {
     EXPECT_TRUE(player.findWidget("btn_audioOn"));
 }
 
-TEST(Settings, TheFocusStaysOnTheSoundButtonThatHidesUntilTheScreenIsOpenedAgain) {
+TEST(Settings, TheFocusWaitsOnTheSoundButtonThatHidesUntilItShowsAgain) {
     Player player{onGamepad()};
     player.open(rm_settings);
     player.press(PadButton::up);
