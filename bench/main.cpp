@@ -35,6 +35,9 @@ constexpr Budget budgets[] = {
     {"crowdOfBatsFrame", frameTime},
     {"crowdOfFireTrapsFrame", frameTime},
     {"paintedFireTrapsFrame", frameTime},
+    {"cratesThroughShotsFrame/", frameTime},
+    {"weightsThroughShotsFrame/", frameTime},
+    {"gatheringWalkersFrame", frameTime},
     // Every list at the bound, and every larger one, which is cut there. A list is read in the frame in which
     // it arrives. One of rows keeps half of that frame free for a machine that is busy with more than the
     // game; the densest answer, of numbers that no server sends, keeps the room speed.
