@@ -187,6 +187,7 @@ public:
 
     /// Once all are added.
     void file() { std::ranges::sort(filed_); }
+    bool empty() const { return shapes_.empty(); }
 
     /// Visits the shapes that overlap the area, in the order in which they were added.
     void within(Box area, auto&& visit) {
@@ -233,13 +234,15 @@ void updateTrap(Game& game, par_trapFire& trap, MovedBlocks& moved, Box near) {
     std::erase_if(runs, [](ShotRun run) { return run.first > run.last; });
     if (runs.empty()) return;
 
-    // Parting and taking shots only shrink the runs, so a block that lies outside their reach now meets none.
-    const Box reach =
-        around(shapeOfShot(trap, lane, runs.front().first), shapeOfShot(trap, lane, runs.back().last));
-    moved.within(reach, [&](Box block) {
-        takeShots(trap, lane, block, true,
-                  [&](int number) { burstAt(game, lane, placeOf(trap, lane, number)); });
-    });
+    if (!moved.empty()) {
+        // Parting and taking shots only shrink the runs, so a block outside their reach now meets none.
+        const Box reach =
+            around(shapeOfShot(trap, lane, runs.front().first), shapeOfShot(trap, lane, runs.back().last));
+        moved.within(reach, [&](Box block) {
+            takeShots(trap, lane, block, true,
+                      [&](int number) { burstAt(game, lane, placeOf(trap, lane, number)); });
+        });
+    }
     const Box band = shapeOf(*lane.picture, lane.muzzle);
     if (near.top < band.bottom && band.top < near.bottom) {
         takeShots(trap, lane, near, false,
