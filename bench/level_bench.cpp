@@ -160,8 +160,8 @@ BENCHMARK(cratesThroughShotsFrame)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(weightsThroughShotsFrame)->Arg(10'000)->Iterations(crowdFrames)->Unit(benchmark::kMicrosecond);
 
-/// Walkers eight to a cell along one floor, who bunch up as they turn at each other, until thousands stand in
-/// one cell. A shared level may hold it.
+/// Walkers eight to a cell along one floor, who bunch up as they turn at each other, until after some seconds
+/// thousands stand in one cell. A shared level may hold it.
 void gatheringWalkersFrame(benchmark::State& state) {
     constexpr int columns = downloadBound / (mostMoversInCell + 1);
     std::vector<MapPiece> pieces;
@@ -173,9 +173,9 @@ void gatheringWalkersFrame(benchmark::State& state) {
         put("stone_plain", column, 1);
         for (int walker = 0; walker < mostMoversInCell; ++walker) put("enemyWalking", column, 0);
     }
-    crowdFrame(state, mapText({cellSize * columns, 2 * cellSize}, pieces), seconds(100));
+    crowdFrame(state, mapText({cellSize * columns, 2 * cellSize}, pieces), seconds(state.range()));
 }
-BENCHMARK(gatheringWalkersFrame)->Iterations(crowdFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(gatheringWalkersFrame)->Arg(0)->Arg(100)->Iterations(crowdFrames)->Unit(benchmark::kMicrosecond);
 
 /// With the clearing away of the level before, as in a retry.
 void levelLoad(benchmark::State& state) {
