@@ -32,12 +32,12 @@ public:
         Instance* instance = nullptr;
         Box box;
         Cell cell;
+        bool filed = false;
         /// The instance's id, which orders its bucket.
         std::uint64_t order = 0;
         Entry* parent = nullptr;
         Entry* left = nullptr;
         Entry* right = nullptr;
-        bool filed = false;
     };
 
     /// Files the entry, or moves it. With an empty box it is removed.
