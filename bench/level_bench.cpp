@@ -115,6 +115,68 @@ void paintedFireTrapsFrame(benchmark::State& state) {
 }
 BENCHMARK(paintedFireTrapsFrame)->Iterations(crowdFrames)->Unit(benchmark::kMicrosecond);
 
+/// The pieces that a shared level may hold.
+constexpr int downloadBound = 20'000;
+
+/// Fire traps painted one to a cell as in `paintedFireTrapsFrame`, and above them, spread over the open part
+/// of their rows, crates or weights that fall through the shots. With the knight on a floor of its own it
+/// makes a level that may be shared.
+std::string blocksThroughShots(int traps, std::string_view block) {
+    constexpr int columns = largestMapSide / cellSize;
+    constexpr int apart = 135;
+    constexpr int floorWidth = 10;
+    const int blocks = downloadBound - traps - floorWidth - 1;
+    const int blockRows = (blocks + apart - 1) / apart;
+    const int trapRows = (traps + apart - 1) / apart;
+    const int floor = blockRows + trapRows + 2;
+    std::vector<MapPiece> pieces;
+    const auto put = [&](std::string_view piece, int column, int row) {
+        pieces.push_back({&pieceNamed(piece), {1.0 * cellSize * column, 1.0 * cellSize * row}});
+    };
+    put("MCstart", 0, floor - 1);
+    for (int column = 0; column < floorWidth; ++column) put("stone_plain", column, floor);
+    for (int index = 0; index < traps; ++index)
+        put("trapFireRight", index % apart, blockRows + index / apart);
+    const int spacing = (columns - apart) / apart;
+    for (int index = 0; index < blocks; ++index) put(block, apart + index % apart * spacing, index / apart);
+    return mapText({cellSize * columns, cellSize * (floor + 1)}, pieces);
+}
+
+/// While the blocks cross the lanes and the shots fly.
+void blocksThroughShotsFrame(benchmark::State& state, std::string_view block) {
+    crowdFrame(state, blocksThroughShots(static_cast<int>(state.range()), block), seconds(5));
+}
+void cratesThroughShotsFrame(benchmark::State& state) {
+    blocksThroughShotsFrame(state, "crate");
+}
+void weightsThroughShotsFrame(benchmark::State& state) {
+    blocksThroughShotsFrame(state, "weight");
+}
+BENCHMARK(cratesThroughShotsFrame)
+    ->Arg(2'500)
+    ->Arg(10'000)
+    ->Arg(17'500)
+    ->Iterations(crowdFrames)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(weightsThroughShotsFrame)->Arg(10'000)->Iterations(crowdFrames)->Unit(benchmark::kMicrosecond);
+
+/// Walkers eight to a cell along one floor, who bunch up as they turn at each other, until after some seconds
+/// thousands stand in one cell. A shared level may hold it.
+void gatheringWalkersFrame(benchmark::State& state) {
+    constexpr int columns = downloadBound / (mostMoversInCell + 1);
+    std::vector<MapPiece> pieces;
+    const auto put = [&](std::string_view piece, int column, int row) {
+        pieces.push_back({&pieceNamed(piece), {1.0 * cellSize * column, 1.0 * cellSize * row}});
+    };
+    put("MCstart", 0, 0);
+    for (int column = 0; column < columns; ++column) {
+        put("stone_plain", column, 1);
+        for (int walker = 0; walker < mostMoversInCell; ++walker) put("enemyWalking", column, 0);
+    }
+    crowdFrame(state, mapText({cellSize * columns, 2 * cellSize}, pieces), seconds(state.range()));
+}
+BENCHMARK(gatheringWalkersFrame)->Arg(0)->Arg(100)->Iterations(crowdFrames)->Unit(benchmark::kMicrosecond);
+
 /// With the clearing away of the level before, as in a retry.
 void levelLoad(benchmark::State& state) {
     BenchGame bench;

@@ -21,6 +21,8 @@ constexpr Limit limits[] = {
     {"levelFrame/100000", "levelFrame/1000", 1.5},
     {"levelLoad/10000", "levelLoad/1000", 25},
     {"levelLoad/100000", "levelLoad/10000", 25},
+    // Walkers that have gathered thousands to a cell, against the same walkers at the start.
+    {"gatheringWalkersFrame/100", "gatheringWalkersFrame/0", 1.5},
 };
 
 /// For every benchmark whose name begins with `start`.
@@ -35,6 +37,9 @@ constexpr Budget budgets[] = {
     {"crowdOfBatsFrame", frameTime},
     {"crowdOfFireTrapsFrame", frameTime},
     {"paintedFireTrapsFrame", frameTime},
+    {"cratesThroughShotsFrame/", frameTime},
+    {"weightsThroughShotsFrame/", frameTime},
+    {"gatheringWalkersFrame/", frameTime},
     // Every list at the bound, and every larger one, which is cut there. A list is read in the frame in which
     // it arrives. One of rows keeps half of that frame free for a machine that is busy with more than the
     // game; the densest answer, of numbers that no server sends, keeps the room speed.

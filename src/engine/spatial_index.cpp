@@ -2,7 +2,17 @@
 
 #include <utility>
 
+#include "engine/instance.h"
+
 namespace omb {
+namespace {
+
+/// A tree's balance, the same in every run: the larger, the nearer the root. Distinct for distinct ids.
+std::uint64_t priorityOf(const SpatialIndex::Entry& entry) {
+    return entry.order * 0x9e3779b97f4a7c15U;
+}
+
+}  // namespace
 
 void SpatialIndex::place(Entry& entry, Box box) {
     if (box.width() <= 0 || box.height() <= 0) {
@@ -14,10 +24,11 @@ void SpatialIndex::place(Entry& entry, Box box) {
     const Cell cell{grid, box.left >> (finestShift + grid), box.top >> (finestShift + grid)};
 
     entry.box = box;
-    if (entry.link && entry.cell == cell) return;
+    if (entry.filed && entry.cell == cell) return;
     remove(entry);
     if (count_ == buckets_.size()) grow();
     entry.cell = cell;
+    entry.order = entry.instance->id();
     link(entry);
     ++count_;
     ++entriesInGrid_[grid];
@@ -25,27 +36,61 @@ void SpatialIndex::place(Entry& entry, Box box) {
 }
 
 void SpatialIndex::remove(Entry& entry) {
-    if (!entry.link) return;
-    *entry.link = entry.next;
-    if (entry.next) entry.next->link = entry.link;
-    entry.link = nullptr;
+    if (!entry.filed) return;
+    unlink(entry);
     --count_;
     if (--entriesInGrid_[entry.cell.grid] == 0) gridsInUse_ &= ~(1U << entry.cell.grid);
 }
 
 void SpatialIndex::link(Entry& entry) {
-    Entry*& first = buckets_[bucketOf(entry.cell)];
-    entry.next = first;
-    entry.link = &first;
-    if (first) first->link = &entry.next;
-    first = &entry;
+    Entry* parent = nullptr;
+    Entry** at = &buckets_[bucketOf(entry.cell)];
+    while (*at) {
+        parent = *at;
+        at = entry.order < parent->order ? &parent->left : &parent->right;
+    }
+    *at = &entry;
+    entry.parent = parent;
+    entry.left = entry.right = nullptr;
+    entry.filed = true;
+    while (entry.parent && priorityOf(*entry.parent) < priorityOf(entry)) rotateUp(entry);
+}
+
+void SpatialIndex::unlink(Entry& entry) {
+    while (entry.left || entry.right) {
+        Entry* child = !entry.left || (entry.right && priorityOf(*entry.right) > priorityOf(*entry.left))
+                           ? entry.right
+                           : entry.left;
+        rotateUp(*child);
+    }
+    linkTo(entry) = nullptr;
+    entry.parent = nullptr;
+    entry.filed = false;
+}
+
+void SpatialIndex::rotateUp(Entry& entry) {
+    Entry& parent = *entry.parent;
+    Entry*& toParent = linkTo(parent);
+    if (parent.left == &entry) {
+        parent.left = std::exchange(entry.right, &parent);
+        if (parent.left) parent.left->parent = &parent;
+    } else {
+        parent.right = std::exchange(entry.left, &parent);
+        if (parent.right) parent.right->parent = &parent;
+    }
+    entry.parent = parent.parent;
+    parent.parent = &entry;
+    toParent = &entry;
 }
 
 void SpatialIndex::grow() {
-    const std::vector<Entry*> old = std::exchange(buckets_, std::vector<Entry*>(buckets_.size() * 2));
-    for (Entry* entry : old) {
-        while (entry) link(*std::exchange(entry, entry->next));
+    std::vector<Entry*> entries;
+    entries.reserve(count_);
+    for (Entry* root : buckets_) {
+        for (Entry* entry = leftmost(root); entry; entry = nextOf(entry)) entries.push_back(entry);
     }
+    buckets_.assign(buckets_.size() * 2, nullptr);
+    for (Entry* entry : entries) link(*entry);
 }
 
 }  // namespace omb

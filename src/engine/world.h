@@ -92,11 +92,10 @@ private:
     /// Where the instances of the type and of all its kin are filed; null while there are none.
     const SpatialIndex* familyOf(const ObjectType& type) const;
     static void findIn(const SpatialIndex& family, Box area, auto&& accept, Instance*& first) {
-        family.query(area, [&](Instance& other) {
-            if ((!first || other.id() < first->id()) && accept(other) && other.shape().overlaps(area)) {
-                first = &other;
-            }
-        });
+        const SpatialIndex::Entry* found = family.first(
+            area, [&](Instance& other) { return accept(other) && other.shape().overlaps(area); },
+            first ? &first->indexEntry_ : nullptr);
+        first = found ? found->instance : nullptr;
     }
     void forEachListOf(Instance& instance, auto visit);
     void enrol(Instance& instance);

@@ -1,7 +1,7 @@
 #include "gameplay/far_shots.h"
 
 #include <algorithm>
-#include <span>
+#include <cmath>
 
 #include "assets/pictures.h"
 #include "core/game.h"
@@ -121,7 +121,7 @@ int firstFailing(int first, int end, auto&& test) {
 /// With `parts`, a run that reaches over the area is parted there even when no shot of it overlaps it. The
 /// area shares rows with the lane.
 void takeShots(par_trapFire& trap, const Lane& lane, Box area, bool parts, auto&& take) {
-    // The older a shot, the farther it has flown.
+    // The older a shot, the farther it has flown, so the runs that reach over the area follow each other.
     const auto beyond = [&](int number) {
         const Box shape = shapeOfShot(trap, lane, number);
         return lane.dir == 1 ? shape.left >= area.right : shape.right <= area.left;
@@ -131,13 +131,13 @@ void takeShots(par_trapFire& trap, const Lane& lane, Box area, bool parts, auto&
         return lane.dir == 1 ? shape.right > area.left : shape.left < area.right;
     };
     std::vector<ShotRun>& runs = trap.farShots;
-    for (std::size_t index = 0; index < runs.size();) {
+    const auto past = std::ranges::partition_point(runs, [&](ShotRun run) { return beyond(run.last); });
+    for (auto index = static_cast<std::size_t>(past - runs.begin()); index < runs.size();) {
         const ShotRun run = runs[index];
-        const Box reach = around(shapeOfShot(trap, lane, run.first), shapeOfShot(trap, lane, run.last));
-        const int firstIn =
-            reach.overlaps(area) ? firstFailing(run.first, run.last + 1, beyond) : run.last + 1;
+        if (!reaches(run.first)) break;
+        const int firstIn = firstFailing(run.first, run.last + 1, beyond);
         const int firstShort = firstFailing(firstIn, run.last + 1, reaches);
-        if (firstIn > run.last || (firstIn == firstShort && !parts)) {
+        if (firstIn == firstShort && !parts) {
             ++index;
             continue;
         }
@@ -165,17 +165,64 @@ void burstAt(Game& game, const Lane& lane, Vec2 place) {
     PS_trapFireShot_hit(game, place + lane.picture->size() / 2, upwards);
 }
 
-/// The shapes of the falling blocks that have moved since the shots last looked.
-template <class Block>
-void addMoved(Game& game, std::vector<Box>& moved) {
-    for (Block& block : game.world.each<Block>()) {
-        if (block.shape() == block.seenByShots) continue;
-        block.seenByShots = block.shape();
-        moved.push_back(block.shape());
+/// The shapes of the falling blocks that have moved since the shots last looked, filed by the rows of cells
+/// that they cover and, in a row, from left to right, so that a trap finds those in its lane without looking
+/// at the others.
+class MovedBlocks {
+public:
+    template <class Block>
+    void add(Game& game) {
+        for (Block& block : game.world.each<Block>()) {
+            if (block.shape() == block.seenByShots) continue;
+            block.seenByShots = block.shape();
+            const Box shape = block.shape();
+            const int order = static_cast<int>(shapes_.size());
+            shapes_.push_back(shape);
+            widest_ = std::max(widest_, shape.width());
+            for (int row = rowOf(shape.top); row <= rowOf(shape.bottom - 1); ++row) {
+                filed_.push_back({row, shape.left, order});
+            }
+        }
     }
-}
 
-void updateTrap(Game& game, par_trapFire& trap, std::span<const Box> moved, Box near) {
+    /// Once all are added.
+    void file() { std::ranges::sort(filed_); }
+    bool empty() const { return shapes_.empty(); }
+
+    /// Visits the shapes that overlap the area, in the order in which they were added.
+    void within(Box area, auto&& visit) {
+        found_.clear();
+        for (int row = rowOf(area.top); row <= rowOf(area.bottom - 1); ++row) {
+            auto entry = std::ranges::lower_bound(filed_, Filed{row, area.left - widest_ + 1, 0});
+            for (; entry != filed_.end() && entry->row == row && entry->left < area.right; ++entry) {
+                if (shapes_[entry->order].overlaps(area)) found_.push_back(entry->order);
+            }
+        }
+        // A block that covers two rows is found in each.
+        std::ranges::sort(found_);
+        const auto [end, last] = std::ranges::unique(found_);
+        found_.erase(end, last);
+        for (const int order : found_) visit(shapes_[order]);
+    }
+
+private:
+    struct Filed {
+        int row = 0;
+        int left = 0;
+        int order = 0;
+
+        friend auto operator<=>(const Filed&, const Filed&) = default;
+    };
+
+    static int rowOf(int y) { return static_cast<int>(std::floor(1.0 * y / cellSize)); }
+
+    std::vector<Box> shapes_;
+    std::vector<Filed> filed_;
+    int widest_ = 0;
+    std::vector<int> found_;
+};
+
+void updateTrap(Game& game, par_trapFire& trap, MovedBlocks& moved, Box near) {
     const Lane lane = laneOf(trap);
     std::vector<ShotRun>& runs = trap.farShots;
     for (ShotRun& run : runs) {
@@ -185,15 +232,19 @@ void updateTrap(Game& game, par_trapFire& trap, std::span<const Box> moved, Box 
         ++run.first;
     }
     std::erase_if(runs, [](ShotRun run) { return run.first > run.last; });
+    if (runs.empty()) return;
 
-    const Box band = shapeOf(*lane.picture, lane.muzzle);
-    const auto sharesRows = [&](Box area) { return area.top < band.bottom && band.top < area.bottom; };
-    for (const Box block : moved) {
-        if (!sharesRows(block)) continue;
-        takeShots(trap, lane, block, true,
-                  [&](int number) { burstAt(game, lane, placeOf(trap, lane, number)); });
+    if (!moved.empty()) {
+        // Parting and taking shots only shrink the runs, so a block outside their reach now meets none.
+        const Box reach =
+            around(shapeOfShot(trap, lane, runs.front().first), shapeOfShot(trap, lane, runs.back().last));
+        moved.within(reach, [&](Box block) {
+            takeShots(trap, lane, block, true,
+                      [&](int number) { burstAt(game, lane, placeOf(trap, lane, number)); });
+        });
     }
-    if (sharesRows(near)) {
+    const Box band = shapeOf(*lane.picture, lane.muzzle);
+    if (near.top < band.bottom && band.top < near.bottom) {
         takeShots(trap, lane, near, false,
                   [&](int number) { makeInstance(game, trap, lane, number, placeOf(trap, lane, number)); });
     }
@@ -219,9 +270,10 @@ void updateFarShots(Game& game) {
         keepFar(game, *trap, laneOf(*trap), shot.number);
         game.world.destroy(shot);
     }
-    std::vector<Box> moved;
-    addMoved<par_crate>(game, moved);
-    addMoved<par_weight>(game, moved);
+    MovedBlocks moved;
+    moved.add<par_crate>(game);
+    moved.add<par_weight>(game);
+    moved.file();
     for (par_trapFire& trap : game.world.each<par_trapFire>()) {
         if (!trap.farShots.empty()) updateTrap(game, trap, moved, near);
     }

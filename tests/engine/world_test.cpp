@@ -82,39 +82,48 @@ TEST_F(Collisions, TheShapeFollowsMaskAndScaleButNotTheAngle) {
 }
 
 TEST_F(Collisions, TheIndexAgreesWithLookingAtEveryInstance) {
-    Random& random = game.random;
-    const auto anywhere = [&] { return Vec2{random.real(-700, 700), random.real(-700, 700)}; };
-    const auto anyScale = [&] { return random.pick(std::array{0.0, 0.1, 1.0, 1.0, -1.0, 1.0625, 2.0, 9.0}); };
-    std::vector<Handle<Instance>> things(3000);
-    int found = 0;
+    // Spread over a large field, and crowded into a few cells, where they pile many to a cell.
+    for (const auto& [reach, count] : {std::pair{700.0, 3000}, {20.0, 60}}) {
+        Random& random = game.random;
+        const auto anywhere = [&] { return Vec2{random.real(-reach, reach), random.real(-reach, reach)}; };
+        const auto anyScale = [&] {
+            return random.pick(std::array{0.0, 0.1, 1.0, 1.0, -1.0, 1.0625, 2.0, 9.0});
+        };
+        std::vector<Handle<Instance>> things(count);
+        int found = 0;
 
-    for (int round = 0; round < 1500; ++round) {
-        for (int change = 0; change < 10; ++change) {
-            Handle<Instance>& thing = things[random.whole(0, static_cast<int>(things.size()) - 1)];
-            if (!thing) thing = world.create(wall, anywhere());
-            switch (random.whole(0, 4)) {
-                case 0: world.destroy(thing); break;
-                case 1: thing->moveTo(anywhere()); break;
-                case 2: thing->setX(thing->x() + random.real(-9, 9)); break;
-                default: thing->setScale({anyScale(), anyScale()});
+        for (int round = 0; round < 1500; ++round) {
+            for (int change = 0; change < 10; ++change) {
+                Handle<Instance>& thing = things[random.whole(0, static_cast<int>(things.size()) - 1)];
+                if (!thing) thing = world.create(wall, anywhere());
+                switch (random.whole(0, 4)) {
+                    case 0: world.destroy(thing); break;
+                    case 1: thing->moveTo(anywhere()); break;
+                    case 2: thing->setX(thing->x() + random.real(-9, 9)); break;
+                    default: thing->setScale({anyScale(), anyScale()});
+                }
             }
-        }
-        if (round % 50 == 0) game.runFrame();
+            if (round % 50 == 0) game.runFrame();
 
-        const Box corner = pixelAt(anywhere());
-        const Box area{corner.left, corner.top, corner.left + random.whole(1, 60),
-                       corner.top + random.whole(1, 60)};
-        std::vector<InstanceId> expected;
-        for (const Instance& thing : world.each(solid)) {
-            if (thing.shape().overlaps(area)) expected.push_back(thing.id());
+            const Box corner = pixelAt(anywhere());
+            const Box area{corner.left, corner.top, corner.left + random.whole(1, 60),
+                           corner.top + random.whole(1, 60)};
+            std::vector<InstanceId> expected;
+            for (const Instance& thing : world.each(solid)) {
+                if (thing.shape().overlaps(area)) expected.push_back(thing.id());
+            }
+            std::vector<InstanceId> listed;
+            const auto isNew = [&](const Instance& thing) {
+                return std::ranges::count(listed, thing.id()) == 0;
+            };
+            while (const Instance* thing = world.find(area, isNew)) listed.push_back(thing->id());
+            ASSERT_EQ(listed, expected) << "in round " << round << " within " << reach;
+            found += static_cast<int>(listed.size());
         }
-        std::vector<InstanceId> listed;
-        const auto isNew = [&](const Instance& thing) { return std::ranges::count(listed, thing.id()) == 0; };
-        while (const Instance* thing = world.find(area, isNew)) listed.push_back(thing->id());
-        ASSERT_EQ(listed, expected) << "in round " << round;
-        found += static_cast<int>(listed.size());
+        EXPECT_GT(found, 1500);
+        for (Handle<Instance>& thing : things) world.destroy(thing);
+        game.runFrame();
     }
-    EXPECT_GT(found, 1500);
 }
 
 TEST_F(Collisions, ATestLooksOnlyAtWhatIsNear) {
@@ -123,6 +132,18 @@ TEST_F(Collisions, ATestLooksOnlyAtWhatIsNear) {
     int asked = 0;
     world.find({808, 808, 824, 824}, [&](const Instance&) { return ++asked < 0; });
     EXPECT_EQ(asked, 4);
+}
+
+TEST_F(Collisions, ATestInACrowdAsksOnlyUntilTheFirstCreated) {
+    const Instance& first = world.create(wall, {100, 100});
+    for (int thing = 0; thing < 2'000; ++thing) world.create(wall, {100, 100});
+    int asked = 0;
+    const auto anyOne = [&](const Instance&) { return ++asked > 0; };
+    EXPECT_EQ(world.find({100, 100, 116, 116}, anyOne), &first);
+    EXPECT_EQ(asked, 1);
+    asked = 0;
+    EXPECT_EQ(world.find({112, 100, 128, 116}, anyOne), &first) << "from the next cell";
+    EXPECT_EQ(asked, 1);
 }
 
 }  // namespace

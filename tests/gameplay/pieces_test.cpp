@@ -173,41 +173,64 @@ TEST(FireTraps, AShotCrossesARoomAHundredCellsWideToItsFarWall) {
     EXPECT_EQ(farthestLowShot(), start + 3 * (moves - seconds(3)));
 }
 
+/// What he sees of the shots in each frame of the level, and his hearts, with a crowd of traps far below that
+/// fills the level with shots, or none; and how many shots are instances at the end.
+std::pair<std::vector<std::string>, int> shotsSeen(const Grid& grid, int crowd) {
+    std::string map = mapOf(grid);
+    for (int trap = 0; trap < crowd; ++trap) {
+        map += fmt::format("#trapFireRight,0,{},\n", cellSize * (std::ssize(grid) + trap / mostMoversInCell));
+    }
+    Player player{Save{.hearts = 5}};
+    player.enterTestPlay(map);
+    std::vector<std::string> frames;
+    for (int frame = 0; frame < seconds(30); ++frame) {
+        player.step();
+        std::vector<std::string> seen{std::to_string(player.globals().game_MC_lifePointsNow)};
+        const Rect& view = player.game().screen.views[0].area;
+        for (const auto& shot : player.game().world.each<par_trapFireShot>()) {
+            if (view.contains(shot.position())) seen.push_back(fmt::format("{},{}", shot.x(), shot.y()));
+        }
+        std::ranges::sort(seen);
+        frames.push_back(fmt::format("{}", fmt::join(seen, " ")));
+    }
+    return {frames, countOf<par_trapFireShot>(player)};
+}
+
+constexpr int crowdOfTraps = 100 * mostMoversInCell;
+
 TEST(FireTraps, ALevelCrowdedWithShotsPlaysAsAnyOther) {
     // Shots fly a hundred cells to him, and a crate falls into their way far out of sight, with shots of the
-    // same trap on both sides of it. A crowd of traps far below fills the level with shots, or not.
+    // same trap on both sides of it.
     constexpr int columns = 100;
     const std::string open(columns, '.');
     Grid grid{open, std::string(30, '.') + "x" + std::string(columns - 31, '.')};
     for (int row = 0; row < 28; ++row) grid.push_back(open);
     grid.push_back("}" + std::string(columns - 2, '.') + "@");
     grid.push_back(std::string(columns, '#'));
-    const auto story = [&](int crowd) {
-        std::string map = mapOf(grid);
-        for (int trap = 0; trap < crowd; ++trap) {
-            map += fmt::format("#trapFireRight,0,{},\n",
-                               cellSize * (std::ssize(grid) + trap / mostMoversInCell));
-        }
-        Player player{Save{.hearts = 5}};
-        player.enterTestPlay(map);
-        std::vector<std::string> frames;
-        for (int frame = 0; frame < seconds(30); ++frame) {
-            player.step();
-            std::vector<std::string> seen{std::to_string(player.globals().game_MC_lifePointsNow)};
-            const Rect& view = player.game().screen.views[0].area;
-            for (const auto& shot : player.game().world.each<par_trapFireShot>()) {
-                if (view.contains(shot.position())) seen.push_back(fmt::format("{},{}", shot.x(), shot.y()));
-            }
-            std::ranges::sort(seen);
-            frames.push_back(fmt::format("{}", fmt::join(seen, " ")));
-        }
-        return std::pair{frames, countOf<par_trapFireShot>(player)};
-    };
-    const auto [alone, shotsAlone] = story(0);
-    const auto [crowded, shotsInCrowd] = story(100 * mostMoversInCell);
+    const auto [alone, shotsAlone] = shotsSeen(grid, 0);
+    const auto [crowded, shotsInCrowd] = shotsSeen(grid, crowdOfTraps);
     EXPECT_EQ(alone, crowded);
     EXPECT_EQ(alone.back().front(), '2');
     EXPECT_LT(shotsInCrowd, 3000);
+}
+
+TEST(FireTraps, FarShotsMeetCratesAndWeightsThatFallAcrossManyLanesAsNearOnesDo) {
+    // Five lanes end in his view, and crates and weights fall across them at many places, from so high that
+    // they come once the shots fill the lanes.
+    constexpr int columns = 100;
+    constexpr int floor = 51;
+    Grid grid(floor, std::string(columns, '.'));
+    for (int row = floor - 9; row < floor; row += 2) grid[row][0] = '}';
+    for (int block = 0; block < 16; ++block)
+        grid[block % 5][8 + block * 37 % 72] = block % 2 == 0 ? 'x' : 'W';
+    grid[floor - 1][columns - 1] = '@';
+    grid.push_back(std::string(columns, '#'));
+    // A crowd so large that its first shots turn those of every lane into far ones.
+    const auto [crowded, shotsInCrowd] = shotsSeen(grid, 3 * crowdOfTraps);
+    const auto [alone, shotsAlone] = shotsSeen(grid, 0);
+    EXPECT_EQ(alone, crowded);
+    EXPECT_GT(std::ranges::count_if(alone, [](const std::string& frame) { return frame.size() > 1; }), 300)
+        << "shots come into view";
 }
 
 }  // namespace
