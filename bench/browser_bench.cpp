@@ -67,7 +67,8 @@ std::string honestRows() {
     return list;
 }
 
-/// The slowest frame from the one in which the browser receives that answer to the one that shows it.
+/// The slowest frame from one that drops the list shown, as a sort press does, through the one in which the
+/// browser receives that answer, to the one that shows it.
 void listFrames(benchmark::State& state, const std::string& answer) {
     BenchGame bench;
     bench.enter(rm_levelSelectionShare);
@@ -75,17 +76,17 @@ void listFrames(benchmark::State& state, const std::string& answer) {
     auto& con = *bench.globals().CONTROLLER->as<con_levelSelectionShare>();
     int frames = 0;
     for ([[maybe_unused]] auto _ : state) {
-        // As a sort press does, in a frame of its own.
-        bench.game().world.destroy(con.dragMenuObj);
-        bench.step();
-        bench.machine.completions.post(WebEvent{.id = con.http_data, .body = answer});
         std::chrono::duration<double> longest{0};
-        for (frames = 0; frames == 0 || con.http_dataReader; ++frames) {
+        const auto timeFrame = [&] {
             const auto start = std::chrono::steady_clock::now();
             bench.step();
             longest =
                 std::max<std::chrono::duration<double>>(longest, std::chrono::steady_clock::now() - start);
-        }
+        };
+        bench.game().world.destroy(con.dragMenuObj);
+        timeFrame();
+        bench.machine.completions.post(WebEvent{.id = con.http_data, .body = answer});
+        for (frames = 0; frames == 0 || con.http_dataReader; ++frames) timeFrame();
         state.SetIterationTime(longest.count());
     }
     state.counters["rows"] = static_cast<double>(con.lvls_urlList.size());
@@ -158,11 +159,11 @@ void cutListFrames(benchmark::State& state, const std::string& answer) {
         state.SetIterationTime(longest.count());
     }
 }
-BENCHMARK_CAPTURE(cutListFrames, millionRows, rows(1'000'000))
+BENCHMARK_CAPTURE(cutListFrames, rowsPastTheBound, rows(1'300'000))
     ->Unit(benchmark::kMicrosecond)
     ->UseManualTime()
     ->Iterations(10);
-BENCHMARK_CAPTURE(cutListFrames, pastTheBound,
+BENCHMARK_CAPTURE(cutListFrames, notesPastTheBound,
                   R"([{"n":"Zoo","url":"1","x":")" + std::string(mostListBytes + (8 << 20), ' ') + "\"}]")
     ->Unit(benchmark::kMicrosecond)
     ->UseManualTime()

@@ -43,8 +43,7 @@ constexpr Budget budgets[] = {
     // Every list at the bound, and every larger one, which is cut there. A list is read over as many frames
     // as it needs, each of which keeps half its time free for a machine that is busy with more than the game.
     {"listFrames/", frameTime / 2},
-    // Through the real web client on loopback, which hands over tens of MiB in a frame.
-    {"cutListFrames/", frameTime},
+    {"cutListFrames/", frameTime / 2},
 };
 
 /// Keeps each benchmark's quickest repetition, which is the one that other programs disturbed least, and of
