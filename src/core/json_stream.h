@@ -72,18 +72,22 @@ private:
     /// One entry a level: whether it is an object.
     std::vector<bool> open_;
 
-    std::string text_;
+    /// Of the text being read: whether it is a member's name, whether it is kept, the bytes still due in its
+    /// UTF-8 sequence and the range of the next one, what has been kept of it, and the escape being read
+    /// with, of a \u escape, its digits so far and the first half of a pair.
     bool isKey_ = false;
     bool keepsText_ = true;
-    /// The escape being read, and of a \u escape its digits so far and the first half of a pair.
+    int followers_ = 0;
+    unsigned char lowest_ = 0x80;
+    unsigned char highest_ = 0xBF;
+    std::string text_;
     Escape escape_ = Escape::none;
     int hexDigits_ = 0;
     char32_t code_ = 0;
     char32_t highSurrogate_ = 0;
-    /// The bytes still due in the UTF-8 sequence being read, and the range of the next one.
-    int followers_ = 0;
-    unsigned char lowest_ = 0x80;
-    unsigned char highest_ = 0xBF;
+
+    std::string_view literal_;
+    std::size_t literalAt_ = 0;
 
     Number number_ = Number::minus;
     /// Enough of the number being read to tell whether it is too large for a double, which the library
@@ -94,8 +98,6 @@ private:
     long long place_ = 0;
     long long exponent_ = 0;
     bool negativeExponent_ = false;
-    std::string_view literal_;
-    std::size_t literalAt_ = 0;
 };
 
 }  // namespace omb
