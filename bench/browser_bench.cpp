@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
+#include <fmt/core.h>
+
 #include <chrono>
 #include <thread>
 
@@ -53,33 +55,58 @@ std::string rows(int count) {
     return list;
 }
 
-/// The frame in which the browser receives that answer.
-void listArrivesFrame(benchmark::State& state, const std::string& answer) {
+/// As many rows as the bound holds of names and ids that a server might give: names of a few words, and ids
+/// of 32 hex digits, too long to be kept in place.
+std::string honestRows() {
+    const auto entry = [](int row) {
+        return fmt::format(R"({{"n":"Castle of {}","url":"{:032x}"}})", row, row * 2'654'435'761U);
+    };
+    std::string list = "[";
+    for (int row = 0; list.size() + entry(row).size() + 1 < mostListBytes; ++row) list += entry(row) + ",";
+    list.back() = ']';
+    return list;
+}
+
+/// The slowest frame from one that drops the list shown, as a sort press does, through the one in which the
+/// browser receives that answer, to the one that shows it.
+void listFrames(benchmark::State& state, const std::string& answer) {
     BenchGame bench;
     bench.enter(rm_levelSelectionShare);
     bench.step();
-    const auto& con = *bench.globals().CONTROLLER->as<con_levelSelectionShare>();
+    auto& con = *bench.globals().CONTROLLER->as<con_levelSelectionShare>();
+    int frames = 0;
     for ([[maybe_unused]] auto _ : state) {
-        state.PauseTiming();
+        std::chrono::duration<double> longest{0};
+        const auto timeFrame = [&] {
+            const auto start = std::chrono::steady_clock::now();
+            bench.step();
+            longest =
+                std::max<std::chrono::duration<double>>(longest, std::chrono::steady_clock::now() - start);
+        };
+        bench.game().world.destroy(con.dragMenuObj);
+        timeFrame();
         bench.machine.completions.post(WebEvent{.id = con.http_data, .body = answer});
-        state.ResumeTiming();
-        bench.step();
+        for (frames = 0; frames == 0 || con.http_dataReader; ++frames) timeFrame();
+        state.SetIterationTime(longest.count());
     }
     state.counters["rows"] = static_cast<double>(con.lvls_urlList.size());
     state.counters["bytes"] = static_cast<double>(answer.size());
+    state.counters["frames"] = frames;
 }
+#define LIST_FRAMES(name, answer) \
+    BENCHMARK_CAPTURE(listFrames, name, answer)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(5)
 // Numbers take the longest to read of anything that a byte can start.
-BENCHMARK_CAPTURE(listArrivesFrame, numbers, listOf("1.5"))->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(listArrivesFrame, integers, listOf("0"))->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(listArrivesFrame, brackets, listOf(nestedToTheDeepest()))->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(listArrivesFrame, emptyEntries, listOf("{}"))->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(listArrivesFrame, members, listOf(R"({"a":0,"b":"","c":null,"d":[],"e":{}})"))
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(listArrivesFrame, unusableRows, listOf(R"({"n":"a","url":""})"))
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(listArrivesFrame, rows, listOf(R"({"n":"a","url":"1"})"))->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(listArrivesFrame, longestRows, longestRows())->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(listArrivesFrame, fiftyThousandRows, rows(50'000))->Unit(benchmark::kMicrosecond);
+LIST_FRAMES(numbers, listOf("1.5"));
+LIST_FRAMES(integers, listOf("0"));
+LIST_FRAMES(brackets, listOf(nestedToTheDeepest()));
+LIST_FRAMES(emptyEntries, listOf("{}"));
+LIST_FRAMES(members, listOf(R"({"a":0,"b":"","c":null,"d":[],"e":{}})"));
+LIST_FRAMES(escapes, listOf(R"("\u00e9\ud83d\ude00\n")"));
+LIST_FRAMES(unusableRows, listOf(R"({"n":"a","url":""})"));
+LIST_FRAMES(rows, listOf(R"({"n":"a","url":"1"})"));
+LIST_FRAMES(longestRows, longestRows());
+LIST_FRAMES(honestRows, honestRows());
+LIST_FRAMES(fiftyThousandRows, rows(50'000));
 
 /// Serves one answer to every request for a list, on loopback, for as long as it lives.
 class ListServer {
@@ -132,12 +159,12 @@ void cutListFrames(benchmark::State& state, const std::string& answer) {
         state.SetIterationTime(longest.count());
     }
 }
-BENCHMARK_CAPTURE(cutListFrames, rows260000, rows(260'000))
+BENCHMARK_CAPTURE(cutListFrames, rowsPastTheBound, rows(1'300'000))
     ->Unit(benchmark::kMicrosecond)
     ->UseManualTime()
     ->Iterations(10);
-BENCHMARK_CAPTURE(cutListFrames, eightMegabytes,
-                  R"([{"n":"Zoo","url":"1","x":")" + std::string(8 << 20, ' ') + "\"}]")
+BENCHMARK_CAPTURE(cutListFrames, notesPastTheBound,
+                  R"([{"n":"Zoo","url":"1","x":")" + std::string(mostListBytes + (8 << 20), ' ') + "\"}]")
     ->Unit(benchmark::kMicrosecond)
     ->UseManualTime()
     ->Iterations(10);

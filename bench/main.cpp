@@ -40,18 +40,9 @@ constexpr Budget budgets[] = {
     {"cratesThroughShotsFrame/", frameTime},
     {"weightsThroughShotsFrame/", frameTime},
     {"gatheringWalkersFrame/", frameTime},
-    // Every list at the bound, and every larger one, which is cut there. A list is read in the frame in which
-    // it arrives. One of rows keeps half of that frame free for a machine that is busy with more than the
-    // game; the densest answer, of numbers that no server sends, keeps the room speed.
-    {"listArrivesFrame/numbers", frameTime},
-    {"listArrivesFrame/integers", frameTime / 2},
-    {"listArrivesFrame/brackets", frameTime / 2},
-    {"listArrivesFrame/emptyEntries", frameTime / 2},
-    {"listArrivesFrame/members", frameTime / 2},
-    {"listArrivesFrame/unusableRows", frameTime / 2},
-    {"listArrivesFrame/rows", frameTime / 2},
-    {"listArrivesFrame/longestRows", frameTime / 2},
-    {"listArrivesFrame/fiftyThousandRows", frameTime / 2},
+    // Every list at the bound, and every larger one, which is cut there. A list is read over as many frames
+    // as it needs, each of which keeps half its time free for a machine that is busy with more than the game.
+    {"listFrames/", frameTime / 2},
     {"cutListFrames/", frameTime / 2},
 };
 

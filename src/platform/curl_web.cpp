@@ -61,6 +61,9 @@ struct CurlWeb::Transfer {
 
     static std::size_t receive(char* data, std::size_t /*one*/, std::size_t count, void* self) {
         auto& transfer = *static_cast<Transfer*>(self);
+        // The whole bound at once, so that the answer never moves as it grows, which for a long one would
+        // hold up a frame. What it does not fill is never touched, and so takes no memory.
+        if (transfer.body.empty()) transfer.body.reserve(transfer.bounds.bytes);
         const std::size_t room = transfer.bounds.bytes - transfer.body.size();
         if (count > room) {
             transfer.cut = transfer.bounds.cuts;

@@ -27,7 +27,7 @@ Browser& browserOf(Game& game) {
     return *game.globals.CONTROLLER->as<Browser>();
 }
 
-gui_dragMenu& SHARED_drawList(Game& game, const std::vector<std::string>& names) {
+gui_dragMenu& SHARED_drawList(Game& game, std::vector<std::string> names) {
     auto& list = game.world.create<gui_dragMenu>({rowsLeft, 0});
     list.depth = Depth::widget;
     list.spacing = 3;
@@ -40,7 +40,7 @@ gui_dragMenu& SHARED_drawList(Game& game, const std::vector<std::string>& names)
     list.scroll_h = 7;
     list.scroll_colBck = rgb(66, 66, 66);
     list.scroll_col = rgb(160, 160, 160);
-    list.btn_textsList = names;
+    list.btn_textsList = std::move(names);
     list.onRowChosen = SHARED_dragMenu_btnPressCallback;
     list.isLoading = false;
     return list;
@@ -68,8 +68,7 @@ void showMessage(Game& game, const Browser& con) {
     con.message->text = LOCALE_getStringByCode(game, "Text17");
 }
 
-void showList(Game& game, Browser& con) {
-    const auto answer = decodeLevelList(con.http_dataReceived, con.http_dataCut);
+void showList(Game& game, Browser& con, std::optional<LevelList> answer) {
     if (!answer) {
         debugLog(game, "SHARED: the answer is no list of levels");
         return;
@@ -80,10 +79,22 @@ void showList(Game& game, Browser& con) {
     if (con.padOn) {
         con.dragMenuObj = SHARED_drawButtonList(game, con.lvls_nameList);
     } else {
-        con.dragMenuObj = SHARED_drawList(game, con.lvls_nameList);
+        con.dragMenuObj = SHARED_drawList(game, std::move(answer->namesToShow));
     }
     con.message->visible = false;
     con.message->text.clear();
+}
+
+/// Reads the next piece of the answer, and shows the list once it is read.
+void readList(Game& game, Browser& con) {
+    const std::string_view answer = con.http_dataReceived;
+    const std::size_t piece = std::min(listBytesPerFrame, answer.size() - con.http_dataRead);
+    const bool readable = con.http_dataReader->read(answer.substr(con.http_dataRead, piece));
+    con.http_dataRead += piece;
+    if (readable && con.http_dataRead < answer.size()) return;
+    auto list = con.http_dataReader->finish(con.http_dataCut);
+    con.http_dataReader.reset();
+    showList(game, con, std::move(list));
 }
 
 void pointArrowAt(const Browser& con, const par_gui& button) {
@@ -153,12 +164,18 @@ void CON_levelSelectionShare_STEP(Game& game, Browser& con) {
         SHARED_getLevelList(game, order.name);
         game.world.destroy(con.dragMenuObj);
         showMessage(game, con);
-        // What has come in this very frame is in the order that the player no longer wants.
+        // What has come in this very frame, or is still being read, is in the order that the player no
+        // longer wants.
         con.http_isReceivedOk = false;
+        con.http_dataReader.reset();
     }
 
     if (con.http_isReceivedOk) {
-        showList(game, con);
+        con.http_dataReader.emplace(con.http_dataReceived.size());
+        con.http_dataRead = 0;
+    }
+    if (con.http_dataReader) {
+        readList(game, con);
     } else if (con.http_isReceived) {
         showMessage(game, con);
     }

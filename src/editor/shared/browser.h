@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/shared/level_list.h"
 #include "ui/controller.h"
 #include "ui/list_widget.h"
 #include "ui/rich_label.h"
@@ -19,6 +20,9 @@ struct con_levelSelectionShare : Controller {
     std::string http_dataReceived;
     /// `http_dataReceived` is the beginning of a longer answer.
     bool http_dataCut = false;
+    /// The good answer is being read, a piece a frame; the list is shown once it has been read whole.
+    std::optional<LevelListReader> http_dataReader;
+    std::size_t http_dataRead = 0;
     /// The order in which the screen opens.
     std::string http_filter = "MostRecent";
 

@@ -1,9 +1,9 @@
 #include "editor/shared/level_list.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "core/json.h"
+#include "core/json_stream.h"
 #include "core/signed_request.h"
 
 namespace omb {
@@ -11,25 +11,17 @@ namespace {
 
 /// Builds the rows as the answer is read, and nothing else of it: whatever an entry carries besides its name
 /// and its id costs only the reading.
-class ListReader : public nlohmann::json_sax<nlohmann::json> {
+class ListReader : public JsonEvents {
 public:
     LevelList list;
 
-    /// `cutAt` is the length of an answer that was cut, or nothing.
-    explicit ListReader(std::optional<std::size_t> cutAt) : cutAt_(cutAt) {}
-
     bool isList() const { return isList_; }
-    /// Whether the reading stopped only because the answer did.
-    bool reachedCut() const { return reachedCut_; }
 
-    bool null() override { return value(); }
-    bool boolean(bool /*value*/) override { return value(); }
-    bool number_integer(number_integer_t /*value*/) override { return value(); }
-    bool number_unsigned(number_unsigned_t /*value*/) override { return value(); }
-    bool number_float(number_float_t /*value*/, const string_t& /*text*/) override { return value(); }
-    bool binary(binary_t& /*value*/) override { return value(); }
+    bool scalar() override { return value(); }
 
-    bool string(string_t& text) override {
+    bool wantsText() const override { return isEntryMember() && member_ != Member::other; }
+
+    bool string(std::string& text) override {
         if (isEntryMember()) {
             if (member_ == Member::name) name_ = std::move(text);
             if (member_ == Member::id) id_ = std::move(text);
@@ -37,7 +29,7 @@ public:
         return value();
     }
 
-    bool key(string_t& key) override {
+    bool key(std::string& key) override {
         if (depth_ == 1 && topIsObject_) {
             awaitingDefault_ = key == "default";
             // As with any member given twice, the last one counts.
@@ -51,7 +43,7 @@ public:
         return true;
     }
 
-    bool start_object(std::size_t /*elements*/) override {
+    bool startObject() override {
         if (depth_ == 0) topIsObject_ = true;
         if (isListElement()) {
             inEntry_ = true;
@@ -62,7 +54,7 @@ public:
         return open();
     }
 
-    bool end_object() override {
+    bool endObject() override {
         --depth_;
         if (inEntry_ && isListElement()) {
             inEntry_ = false;
@@ -71,7 +63,7 @@ public:
         return true;
     }
 
-    bool start_array(std::size_t /*elements*/) override {
+    bool startArray() override {
         if (depth_ == 0 || (depth_ == 1 && awaitingDefault_)) {
             isList_ = true;
             listDepth_ = depth_ + 1;
@@ -80,16 +72,10 @@ public:
         return open();
     }
 
-    bool end_array() override {
+    bool endArray() override {
         --depth_;
         if (depth_ + 1 == listDepth_) listDepth_ = 0;
         return true;
-    }
-
-    bool parse_error(std::size_t position, const std::string& /*token*/,
-                     const nlohmann::detail::exception& /*error*/) override {
-        reachedCut_ = cutAt_ && position >= *cutAt_;
-        return false;
     }
 
 private:
@@ -107,18 +93,19 @@ private:
 
     void forgetList() {
         isList_ = false;
-        list = {};
+        list.names.clear();
+        list.ids.clear();
+        list.namesToShow.clear();
     }
 
     void keepEntry() {
         const bool usable = name_ && id_ && !name_->empty() && !id_->empty() && id_->size() <= longestId;
         if (!usable) return;
+        list.namesToShow.push_back(*name_);
         list.names.push_back(std::move(*name_));
         list.ids.push_back(std::move(*id_));
     }
 
-    std::optional<std::size_t> cutAt_;
-    bool reachedCut_ = false;
     int depth_ = 0;
     bool topIsObject_ = false;
     bool awaitingDefault_ = false;
@@ -138,19 +125,44 @@ std::string_view orderWord(std::string_view orderName) {
     return order == std::end(listOrders) ? "" : order->word;
 }
 
+struct LevelListReader::State {
+    ListReader rows;
+    JsonStream stream{rows};
+};
+
+LevelListReader::LevelListReader(std::size_t answerBytes) : state_(std::make_unique<State>()) {
+    // Room for as many rows as the answer can hold, so that they never move as they grow: a move of them
+    // all would hold up a frame. What no row fills is never touched, and so takes no memory.
+    constexpr std::size_t leastRowBytes = std::string_view{R"({"n":"a","url":"1"},)"}.size();
+    const std::size_t mostRows = answerBytes / leastRowBytes + 1;
+    state_->rows.list.names.reserve(mostRows);
+    state_->rows.list.ids.reserve(mostRows);
+    state_->rows.list.namesToShow.reserve(mostRows);
+}
+LevelListReader::~LevelListReader() = default;
+
+bool LevelListReader::read(std::string_view bytes) {
+    return state_->stream.read(bytes);
+}
+
+std::optional<LevelList> LevelListReader::finish(bool cut) {
+    const bool read = cut ? !state_->stream.broken() : state_->stream.end();
+    if (!read || !state_->rows.isList()) return std::nullopt;
+    return std::move(state_->rows.list);
+}
+
 std::optional<LevelList> decodeLevelList(std::string_view answer, bool cut) {
-    ListReader reader{cut ? std::optional{answer.size()} : std::nullopt};
-    const bool read = nlohmann::json::sax_parse(answer, &reader) || reader.reachedCut();
-    if (!read || !reader.isList()) return std::nullopt;
-    return std::move(reader.list);
+    LevelListReader reader{answer.size()};
+    reader.read(answer);
+    return reader.finish(cut);
 }
 
-void SHARED_levelList_GetLevelNames(const LevelList& answer, std::vector<std::string>& list) {
-    list = answer.names;
+void SHARED_levelList_GetLevelNames(LevelList& answer, std::vector<std::string>& list) {
+    list = std::move(answer.names);
 }
 
-void SHARED_levelList_GetLevelURLS(const LevelList& answer, std::vector<std::string>& list) {
-    list = answer.ids;
+void SHARED_levelList_GetLevelURLS(LevelList& answer, std::vector<std::string>& list) {
+    list = std::move(answer.ids);
 }
 
 }  // namespace omb

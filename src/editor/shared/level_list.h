@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,27 +26,53 @@ inline constexpr ListOrder listOrders[] = {
 };
 
 /// What is read of a list answer; a longer one is cut there, and shows the rows that came before the cut.
-/// Some 55,000 levels of short names and ids fit, or 1,800 of the longest ids. The densest answer of this
-/// size, of nothing but numbers, is read in well under a frame.
-inline constexpr std::size_t mostListBytes = 2 << 20;
+/// Some 900,000 levels of short names and ids fit, or 28,000 of the longest ids: past any list that a
+/// server of shared levels sends whole, and still little memory for the rows that are kept.
+inline constexpr std::size_t mostListBytes = 32 << 20;
+/// What is read of a list answer in a frame, so that the longest keeps the room speed. Every list of some
+/// 14,000 short entries or fewer is read in the frame in which it arrives.
+inline constexpr std::size_t listBytesPerFrame = 1 << 19;
 
 /// The rows of a list that can be shown: each has a name and an id that can be asked for.
 struct LevelList {
     std::vector<std::string> names;
     std::vector<std::string> ids;
+    /// The names again, for a widget that keeps its own: copied as they are read, so that showing a long
+    /// list costs no more than a frame of reading it.
+    std::vector<std::string> namesToShow;
 };
 
 /// Empty for a name that is no order's.
 std::string_view orderWord(std::string_view orderName);
 
-/// Nothing for an answer that is not JSON, nested deeper than any answer that we expect, or no list: an
-/// array, or an object with one under "default". An entry that lacks a name or an id, or whose id is longer
-/// than `longestId`, is left out. Only what the rows keep is built. Of an answer that was `cut`, the entries
-/// that end before the cut are kept, as long as what comes before it is JSON.
+/// Reads a list answer a piece at a time. Only what the rows keep is built: an entry that lacks a name or an
+/// id, or whose id is longer than `longestId`, is left out.
+class LevelListReader {
+public:
+    /// For an answer of that many bytes.
+    explicit LevelListReader(std::size_t answerBytes);
+    ~LevelListReader();
+    LevelListReader(const LevelListReader&) = delete;
+    LevelListReader& operator=(const LevelListReader&) = delete;
+
+    /// Reads on from where the last bytes stopped. False once the answer is known to be no JSON or nested
+    /// deeper than any answer that we expect; reading on is then of no use.
+    bool read(std::string_view bytes);
+    /// Once every byte of the answer has been read. Nothing for an answer that is not JSON, nested too deep,
+    /// or no list: an array, or an object with one under "default". Of an answer that was `cut`, the entries
+    /// that end before the cut are kept, as long as what comes before it is JSON.
+    std::optional<LevelList> finish(bool cut);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+/// The same, in one go.
 std::optional<LevelList> decodeLevelList(std::string_view answer, bool cut = false);
 
-/// These replace the list.
-void SHARED_levelList_GetLevelNames(const LevelList& answer, std::vector<std::string>& list);
-void SHARED_levelList_GetLevelURLS(const LevelList& answer, std::vector<std::string>& list);
+/// These replace the list with the rows of the answer, which they take.
+void SHARED_levelList_GetLevelNames(LevelList& answer, std::vector<std::string>& list);
+void SHARED_levelList_GetLevelURLS(LevelList& answer, std::vector<std::string>& list);
 
 }  // namespace omb

@@ -22,6 +22,14 @@ using testing::IsEmpty;
 
 const std::string smallMap = "#ROOM_SIZE,320,176,\n#MCstart,16,16,\n#brick,16,32,\n";
 
+/// A list of that many levels named "Zoo", with the ids 0, 1, 2...
+std::string zoos(int rows) {
+    std::string list = "[";
+    for (int row = 0; row < rows; ++row) list += R"({"n":"Zoo","url":")" + std::to_string(row) + R"("},)";
+    list.back() = ']';
+    return list;
+}
+
 /// A player in the browser, and a server that has "Zoo" and, more recently, "Attic".
 class Browser : public testing::Test {
 protected:
@@ -41,6 +49,7 @@ protected:
     void awaitAnswer() {
         player.waitForWeb();
         player.step();
+        while (player.room() == rm_levelSelectionShare && con().http_dataReader) player.step();
     }
 
     void openBrowser() {
@@ -160,7 +169,7 @@ TEST_F(Browser, ShowsEveryEntryOfAListAndOfOneLongerThanAnyServerSendsItsBeginni
     std::string longName;
     for (int character = 0; character < 65; ++character) longName += "é";
 
-    const std::string cutShort = list(numbered(200'000));
+    const std::string cutShort = zoos(1'200'000);
     const std::size_t rowsBeforeTheCut = std::ranges::count(cutShort.substr(0, mostListBytes), '}');
     const struct {
         std::string answer;
@@ -171,13 +180,14 @@ TEST_F(Browser, ShowsEveryEntryOfAListAndOfOneLongerThanAnyServerSendsItsBeginni
     } cases[] = {
         {list(numbered(501)), 501, "Zoo", "500"},
         {list(numbered(50'000)), 50'000, "Zoo", "49999"},
+        {zoos(500'000), 500'000, "Zoo", "499999"},
         {list(std::vector<Entry>(999, {"Zoo", longestId})), 999, "Zoo", longestId},
         {list({{"Zoo", std::string(65, 'L')}, {"Hash", hash}, {"Longest", longestId}}), 3, "Zoo", longestId},
         {list({{"Zoo", "1"}, {"Too long", longestId + "L"}, {"Attic", "3"}}), 2, "Zoo", "3"},
         {list({{longName, "1"}}), 1, longName, "1"},
         {list(numbered(600), 600), 600, "Zoo", "599"},
         {cutShort, rowsBeforeTheCut, "Zoo", std::to_string(rowsBeforeTheCut - 1)},
-        {list(numbered(1), 8 << 20), 0, "", ""},
+        {list(numbered(1), mostListBytes), 0, "", ""},
     };
     for (const auto& [answer, rows, firstName, lastId, popup] : cases) {
         SCOPED_TRACE(answer.substr(0, 60));
@@ -198,6 +208,45 @@ TEST_F(Browser, ShowsEveryEntryOfAListAndOfOneLongerThanAnyServerSendsItsBeginni
         EXPECT_EQ(con().lvls_urlList.size(), rows);
         EXPECT_EQ(con().lvls_urlList.back(), lastId);
     }
+}
+
+TEST_F(Browser, ReadsALongListOverFramesAsItWaitsAndDropsItForAnotherOrderOrScreen) {
+    const std::string longList = zoos(100'000);
+    const auto frames = static_cast<int>((longList.size() + listBytesPerFrame - 1) / listBytesPerFrame);
+    ASSERT_GT(frames, 2);
+    const auto expectWaiting = [&] {
+        EXPECT_FALSE(con().dragMenuObj);
+        EXPECT_TRUE(con().message->visible);
+        EXPECT_EQ(player.popup(), "");
+    };
+
+    answerWith(longList);
+    player.tap("btn_random");
+    player.waitForWeb();
+    for (int frame = 1; frame < frames; ++frame) {
+        player.step();
+        expectWaiting();
+    }
+    player.step();
+    EXPECT_EQ(con().lvls_nameList.size(), 100'000);
+
+    player.tap("btn_random");
+    player.waitForWeb();
+    player.step();
+    expectWaiting();
+    answerWith(R"([{"n":"Attic","url":"1"}])");
+    sort("btn_bestOnes");
+    EXPECT_THAT(con().lvls_nameList, ElementsAre("Attic"));
+
+    answerWith(longList);
+    player.tap("btn_random");
+    player.waitForWeb();
+    player.step();
+    player.tap("btn_back");
+    EXPECT_EQ(player.room(), rm_playMenu);
+    player.open(rm_levelSelectionShare);
+    awaitAnswer();
+    EXPECT_EQ(con().lvls_nameList.size(), 100'000);
 }
 
 TEST_F(Browser, ADownloadStartsTenFramesLaterAndIsReportedOnlyOnce) {
@@ -392,6 +441,12 @@ TEST(LevelList, TakesOnlyTheEntriesOfTheListItselfAndNoAnswerNestedTooDeep) {
         {R"([{"n":"a","url":"1"}] [])", std::nullopt},
         {R"([{"n":"a","url":"1"},)", std::nullopt},
         {R"("[]")", std::nullopt},
+        {"\xEF\xBB\xBF"
+         R"([{"\u006e":"a","url":"1"},{"n":"\ud83d\ude00","url":"2","x":[-0.5e+3,true]}])",
+         2},
+        {R"([{"n":"a","url":"1"},1e999])", std::nullopt},
+        {R"([{"n":"a","url":"\ud83d"}])", std::nullopt},
+        {R"([{"n":"a","url":"1"},01])", std::nullopt},
         {nested(30), 1},
         {nested(31), std::nullopt},
         // An answer cut short keeps the entries that it holds whole, and one that is broken before its cut
